@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/memory_status.h"
+
+namespace qm {
+
+// What the window draws with. Coordinates are client pixels; the backend clips to the area
+// being painted.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void fillRect(const Rect& area, Rgb color) = 0;
+    // Draws the picture with its top-left corner at `at`, at its own size, clipped to `clip`.
+    virtual void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) = 0;
+    // One line of text with its cell's top-left corner at `at`, no background.
+    virtual void drawText(Point at, std::string_view utf8, const FontSpec& font) = 0;
+};
+
+// The calls a backend makes into the platform-free window. Client coordinates are signed and
+// may lie outside the window while it holds the mouse.
+class WindowSink {
+public:
+    virtual ~WindowSink() = default;
+    virtual void paint(Canvas& canvas, const Rect& dirty) = 0;
+    // A press that the platform counts as the second of a double-click carries kDouble.
+    virtual void mouseDown(MouseButton button, ShiftState shift, Point client) = 0;
+    virtual void mouseUp(MouseButton button, ShiftState shift, Point client) = 0;
+    virtual void mouseMove(ShiftState shift, Point client) = 0;
+    // Moves over the progress bar's child window, in the bar's own coordinates.
+    virtual void progressBarMouseMove(ShiftState shift, Point barLocal) = 0;
+    // A key press while the window is active; true when it was consumed.
+    virtual bool keyDown(int virtualKey, ShiftState shift) = 0;
+    // A context-menu request: at a screen point, or from the keyboard with no point.
+    virtual void contextMenu(std::optional<Point> screen) = 0;
+    // The platform took the mouse away while the window held it.
+    virtual void captureCancelled() = 0;
+    // The desktop asks the application to close (taskbar, window manager).
+    virtual void closeRequested() = 0;
+    // The system announced a change of its settings (regional format among them).
+    virtual void settingsChanged() = 0;
+    // The tooltip text for a client point; empty for none. Asked when a tooltip is about to show.
+    virtual std::string hintAt(Point client) = 0;
+};
+
+struct MenuItemSpec {
+    std::string caption;   // "&Close"; "-" for a separator
+    std::string shortcut;  // shown right-aligned, e.g. "Ctrl+F4"
+    bool isDefault = false;
+};
+
+enum class MessageIcon { Information, Stop };
+
+// How the platform asked the program to show its main window at start-up.
+enum class ShowState { Normal, Maximized, Minimized };
+
+class TimerSink {
+public:
+    virtual ~TimerSink() = default;
+    virtual void timerTick() = 0;
+};
+
+using TimerId = std::uint32_t;
+
+// Everything the framework needs of a platform. No widget knowledge lives behind it: a backend
+// translates platform events into WindowSink calls and framework calls into platform calls.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Application
+    virtual void setTitle(const std::string& title) = 0;
+    // Runs the message loop until quit(); returns the exit status.
+    virtual int run() = 0;
+    virtual void quit(int exitStatus) = 0;
+    // Ends the process at once: no destructors, no finalisation.
+    [[noreturn]] virtual void exitProcess(int exitStatus) = 0;
+
+    // The single top-level window: borderless popup, not yet shown, layered from the start.
+    // `icon` is the bytes of a .ico file holding the window's icon images.
+    virtual void createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
+                              std::span<const std::uint8_t> icon) = 0;
+    virtual void showWindow() = 0;
+    virtual ShowState startupShowState() = 0;
+    // Colour key and constant alpha, applied together.
+    virtual void setLayered(Rgb key, std::uint8_t alpha) = 0;
+    virtual void moveWindow(Point topLeft) = 0;
+    virtual void invalidate(const Rect& client) = 0;
+    virtual Size textExtent(const FontSpec& font, std::string_view utf8) = 0;
+    virtual void setCapture(bool hold) = 0;
+    // The pointer shows the help cursor (arrow with question mark) over this client rectangle.
+    virtual void setHelpCursorArea(const Rect& client) = 0;
+    virtual Point clientToScreen(Point client) = 0;
+
+    // The progress bar child window, created with the window.
+    virtual void createProgressBar(const Rect& bounds, bool smooth) = 0;
+    virtual void setProgressRange(int min, int max) = 0;
+    virtual void setProgressPosition(int position) = 0;
+
+    // Tooltips of the application, in this font (red, 10 pt, bold, once set).
+    virtual void setHintFont(const FontSpec& font) = 0;
+    virtual FontSpec hintFont() = 0;
+
+    // Periodic timers delivered on the GUI thread by whichever loop runs. Throws
+    // OutOfResources when the platform has none left.
+    virtual TimerId startTimer(unsigned intervalMs, TimerSink& sink) = 0;
+    virtual void stopTimer(TimerId id) = 0;
+
+    // Shows the menu at a screen point; returns the index of the chosen item, if any.
+    virtual std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                                      Point screen) = 0;
+    // A task-modal box with one OK button. Its nested loop keeps delivering timer ticks; the
+    // window takes no input while it is open.
+    virtual void messageBox(const std::string& text, const std::string& caption,
+                            MessageIcon icon) = 0;
+
+    // Screen
+    virtual Size primaryDisplaySize() = 0;
+    // The work area of the monitor that `window` overlaps most, or the nearest one.
+    virtual Rect workAreaFor(const Rect& window) = 0;
+
+    // System state
+    virtual MemoryStatus memoryStatus() = 0;
+    // The regional decimal separator as UTF-8; "." where it is unreadable or not one character.
+    virtual std::string decimalSeparator() = 0;
+};
+
+}  // namespace qm

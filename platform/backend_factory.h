@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace qm {
+
+// Each platform backend defines this. Throws qm::Exception when the platform cannot start
+// (no display, for instance).
+std::unique_ptr<Backend> createPlatformBackend(int argc, char** argv);
+
+// The platform's last-resort report of an error that escaped start-up.
+void reportFatalStartupError(const char* errorClass, const char* message);
+
+}  // namespace qm
