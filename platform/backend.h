@@ -42,7 +42,9 @@ public:
     virtual void progressBarMouseMove(ShiftState shift, Point barLocal) = 0;
     // A key press while the window is active; true when it was consumed.
     virtual bool keyDown(int virtualKey, ShiftState shift) = 0;
-    // A context-menu request: at a screen point, or from the keyboard with no point.
+    // A context-menu request. From the mouse it follows the right-button release (mouseUp) over
+    // the window's visible part or over the progress bar, at that screen point; from the keyboard
+    // (menu key, or Shift+F10 that keyDown did not consume) it carries no point.
     virtual void contextMenu(std::optional<Point> screen) = 0;
     // The platform took the mouse away while the window held it.
     virtual void captureCancelled() = 0;
