@@ -64,9 +64,6 @@ struct MenuItemSpec {
 
 enum class MessageIcon { Information, Stop };
 
-// How the platform asked the program to show its main window at start-up.
-enum class ShowState { Normal, Maximized, Minimized };
-
 class TimerSink {
 public:
     virtual ~TimerSink() = default;
@@ -93,8 +90,9 @@ public:
     // `icon` is the bytes of a .ico file holding the window's icon images.
     virtual void createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
                               std::span<const std::uint8_t> icon) = 0;
+    // Shows the window as the platform's start-up show command asks (normal, maximised or
+    // minimised to the taskbar button).
     virtual void showWindow() = 0;
-    virtual ShowState startupShowState() = 0;
     // Colour key and constant alpha, applied together.
     virtual void setLayered(Rgb key, std::uint8_t alpha) = 0;
     virtual void moveWindow(Point topLeft) = 0;

@@ -1,0 +1,15 @@
+#include "platform/control.h"
+
+#include "platform/form.h"
+
+namespace qm {
+
+std::optional<Rgb> TControl::pixelAt(Point) const { return std::nullopt; }
+
+void TControl::paint(Canvas&, const Rect&) const {}
+
+void TControl::invalidate(const Rect& area) const {
+    if (parent_) parent_->invalidate(area);
+}
+
+}  // namespace qm

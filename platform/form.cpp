@@ -1,0 +1,218 @@
+#include "platform/form.h"
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/menu.h"
+#include "platform/progress_bar.h"
+#include "platform/snap.h"
+#include "platform/timer.h"
+
+namespace qm {
+
+namespace {
+
+Point toLocal(const TControl& control, Point client) {
+    return {client.x - control.Left(), client.y - control.Top()};
+}
+
+bool insideClient(const TControl& control, Point local) {
+    const Rect& r = control.BoundsRect();
+    return local.x >= 0 && local.y >= 0 && local.x < r.width && local.y < r.height;
+}
+
+}  // namespace
+
+TForm::TForm(TApplication& application) : application_(application) {}
+
+TForm::~TForm() = default;
+
+Backend& TForm::backend() const { return application_.backend(); }
+
+void TForm::addControl(TControl* control) {
+    control->setParent(this);
+    controls_.push_back(control);
+}
+
+void TForm::setProgressBar(TProgressBar* bar) {
+    bar->setParent(this);
+    progressBar_ = bar;
+}
+
+void TForm::addTimer(TTimer* timer) {
+    timer->setOwner(this);
+    timers_.push_back(timer);
+}
+
+void TForm::setClientSize(Size size) {
+    bounds_.width = size.width;
+    bounds_.height = size.height;
+}
+
+void TForm::setLeft(int left) { moveTo({left, bounds_.top}); }
+
+void TForm::setTop(int top) { moveTo({bounds_.left, top}); }
+
+void TForm::moveTo(Point proposed) {
+    if (proposed == Point{bounds_.left, bounds_.top}) return;
+    if (created_ && ScreenSnap) {
+        const Rect workArea = backend().workAreaFor(bounds_);
+        proposed = snapToWorkArea(proposed, {bounds_.width, bounds_.height}, workArea, SnapBuffer);
+    }
+    bounds_.left = proposed.x;
+    bounds_.top = proposed.y;
+    if (created_) backend().moveWindow(proposed);
+}
+
+void TForm::setAlphaBlendValue(std::uint8_t alpha) {
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    if (created_) backend().setLayered(TransparentColorValue, alpha_);
+}
+
+void TForm::createHandle() {
+    if (created_) return;
+    backend().createWindow(*this, bounds_, Caption, IconData);
+    backend().setLayered(TransparentColorValue, alpha_);
+    created_ = true;
+    if (progressBar_) progressBar_->createHandle();
+    for (const TControl* control : controls_)
+        if (control->Cursor() == TCursor::Help) backend().setHelpCursorArea(control->BoundsRect());
+}
+
+void TForm::show() { backend().showWindow(); }
+
+void TForm::invalidate(const Rect& client) {
+    if (created_ && !client.empty()) backend().invalidate(client);
+}
+
+void TForm::paint(Canvas& canvas, const Rect& dirty) {
+    canvas.fillRect(dirty, Color);
+    for (const TControl* control : controls_) control->paint(canvas, dirty);
+}
+
+TControl* TForm::controlAt(Point client) const {
+    if (!Rect{0, 0, bounds_.width, bounds_.height}.contains(client)) return nullptr;
+    if (progressBar_ && progressBar_->BoundsRect().contains(client)) return nullptr;
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if (const auto colour = (*it)->pixelAt(client)) {
+            if (*colour == TransparentColorValue) return nullptr;
+            break;
+        }
+    }
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->BoundsRect().contains(client)) return *it;
+    return nullptr;
+}
+
+TControl* TForm::mouseTarget(Point client) const { return capture_ ? capture_ : controlAt(client); }
+
+void TForm::setMouseCapture(TControl* control) {
+    if (control == capture_) return;
+    capture_ = control;
+    if (created_) backend().setCapture(control != nullptr);
+}
+
+void TForm::cancelMouseCapture() {
+    clicked_ = nullptr;
+    setMouseCapture(nullptr);
+}
+
+void TForm::leftDown(TControl* target, ShiftState shift, Point local) {
+    setMouseCapture(target);
+    if (shift & kDouble) {
+        target->OnDblClick(target);
+    } else {
+        clicked_ = target;
+    }
+    target->OnMouseDown(target, MouseButton::Left, shift, local.x, local.y);
+}
+
+void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
+    setMouseCapture(nullptr);
+    const bool click = clicked_ == target && insideClient(*target, local);
+    clicked_ = nullptr;
+    if (click) target->OnClick(target);
+    target->OnMouseUp(target, MouseButton::Left, shift, local.x, local.y);
+}
+
+void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
+    application_.guard([&] {
+        TControl* target = mouseTarget(client);
+        if (!target) return;
+        const Point local = toLocal(*target, client);
+        if (button == MouseButton::Left) {
+            leftDown(target, shift, local);
+        } else {
+            target->OnMouseDown(target, button, shift, local.x, local.y);
+        }
+    });
+}
+
+void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
+    application_.guard([&] {
+        TControl* target = mouseTarget(client);
+        if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
+        if (!target) return;
+        const Point local = toLocal(*target, client);
+        if (button == MouseButton::Left) {
+            leftUp(target, shift, local);
+        } else {
+            target->OnMouseUp(target, button, shift, local.x, local.y);
+        }
+    });
+}
+
+void TForm::mouseMove(ShiftState shift, Point client) {
+    application_.guard([&] {
+        TControl* target = mouseTarget(client);
+        if (!target) return;
+        const Point local = toLocal(*target, client);
+        target->OnMouseMove(target, shift, local.x, local.y);
+    });
+}
+
+void TForm::progressBarMouseMove(ShiftState shift, Point barLocal) {
+    application_.guard([&] {
+        if (progressBar_) progressBar_->OnMouseMove(progressBar_, shift, barLocal.x, barLocal.y);
+    });
+}
+
+void TForm::captureCancelled() {
+    application_.guard([&] {
+        if (TControl* target = capture_) leftUp(target, 0, {-1, -1});
+    });
+}
+
+bool TForm::keyDown(int virtualKey, ShiftState shift) {
+    bool consumed = false;
+    application_.guard([&] { consumed = PopupMenu && PopupMenu->IsShortCut(virtualKey, shift); });
+    return consumed;
+}
+
+void TForm::contextMenu(std::optional<Point> screen) {
+    application_.guard([&] {
+        if (!PopupMenu || !PopupMenu->AutoPopup) return;
+        PopupMenu->Popup(screen ? *screen : backend().clientToScreen({0, 0}));
+    });
+}
+
+void TForm::closeRequested() {
+    application_.guard([&] { application_.Terminate(); });
+}
+
+void TForm::settingsChanged() {
+    application_.guard([&] { application_.settingsChanged(); });
+}
+
+std::string TForm::hintAt(Point client) {
+    const TControl* control = nullptr;
+    if (progressBar_ && progressBar_->BoundsRect().contains(client)) {
+        control = progressBar_;
+    } else {
+        control = controlAt(client);
+    }
+    if (!control || !control->ShowHint()) return {};
+    return control->Hint();
+}
+
+}  // namespace qm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/control.h"
+
+namespace qm {
+
+// A picture drawn at the control's top-left at its own size, clipped to the control. Where the
+// picture does not cover the control, what lies beneath shows and is hit.
+class TImage : public TControl {
+public:
+    const Bitmap* Picture() const { return picture_; }
+    void setPicture(const Bitmap* picture) { picture_ = picture; }
+
+    std::optional<Rgb> pixelAt(Point client) const override;
+    void paint(Canvas& canvas, const Rect& dirty) const override;
+
+private:
+    Rect pictureRect() const;
+    const Bitmap* picture_ = nullptr;
+};
+
+}  // namespace qm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/control.h"
+#include "platform/font.h"
+
+namespace qm {
+
+// A one-line, left-aligned, transparent label that sizes itself to its caption and keeps its
+// left and top edges.
+class TLabel : public TControl {
+public:
+    const std::string& Caption() const { return caption_; }
+    // Equal text changes nothing: no resize, no repaint.
+    void setCaption(std::string_view caption);
+
+    const FontSpec& Font() const { return font_; }
+    void setFont(FontSpec font) { font_ = std::move(font); }
+
+    // Takes the extent of the current caption (autosize).
+    void adjustSize();
+    void paint(Canvas& canvas, const Rect& dirty) const override;
+
+private:
+    Size measure() const;
+    std::string caption_;
+    FontSpec font_;
+};
+
+}  // namespace qm

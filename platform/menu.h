@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+
+namespace qm {
+
+class TForm;
+
+class TMenuItem : public TComponent {
+public:
+    std::string Caption;
+    int ShortCut = 0;
+    bool Default = false;
+    TNotifyEvent OnClick;
+
+    bool isSeparator() const { return Caption == "-"; }
+};
+
+// "Ctrl+F4" for 0x4073; empty for no shortcut.
+std::string shortCutToText(int shortCut);
+
+class TPopupMenu : public TComponent {
+public:
+    void setOwner(TForm* owner) { owner_ = owner; }
+    void add(TMenuItem* item) { items_.push_back(item); }
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    bool AutoPopup = true;
+
+    // Opens the menu at a screen point and runs the chosen item's command once it has closed.
+    void Popup(Point screen);
+    // Runs the item whose shortcut is exactly this key and modifier combination.
+    bool IsShortCut(int virtualKey, ShiftState shift);
+
+private:
+    TForm* owner_ = nullptr;
+    std::vector<TMenuItem*> items_;
+};
+
+}  // namespace qm

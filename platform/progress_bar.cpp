@@ -1,0 +1,32 @@
+#include "platform/progress_bar.h"
+
+#include <algorithm>
+
+#include "platform/exception.h"
+#include "platform/form.h"
+
+namespace qm {
+
+bool TProgressBar::hasHandle() const { return created_ && Parent(); }
+
+void TProgressBar::setMax(int max) {
+    if (max < min_) throw Exception("TProgressBar property out of range");
+    if (max == max_) return;
+    max_ = max;
+    if (hasHandle()) Parent()->backend().setProgressRange(min_, max_);
+}
+
+void TProgressBar::setPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    if (hasHandle()) Parent()->backend().setProgressPosition(position_);
+}
+
+void TProgressBar::createHandle() {
+    Backend& backend = Parent()->backend();
+    backend.createProgressBar(BoundsRect(), smooth_);
+    backend.setProgressRange(min_, max_);
+    backend.setProgressPosition(position_);
+    created_ = true;
+}
+
+}  // namespace qm
