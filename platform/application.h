@@ -43,7 +43,8 @@ public:
     int Run();
     // A close request: the loop ends and the program exits with status 0.
     void Terminate();
-    [[noreturn]] void ExitProcess(int status) { backend_.exitProcess(status); }
+    // Ends the process at once with this status; nothing of an orderly shutdown runs.
+    void ExitProcess(int status) { backend_.exitProcess(status); }
 
     // Runs an event handler; an error it raises goes to the error report and the program goes on.
     template <class F>

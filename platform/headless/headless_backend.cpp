@@ -1,0 +1,104 @@
+#include "platform/headless/headless_backend.h"
+
+#include "platform/exception.h"
+
+namespace qm {
+
+void HeadlessBackend::createWindow(WindowSink& windowSink, const Rect& bounds,
+                                   const std::string& caption, std::span<const std::uint8_t>) {
+    sink = &windowSink;
+    windowBounds = bounds;
+    windowCaption = caption;
+}
+
+void HeadlessBackend::moveWindow(Point topLeft) {
+    windowBounds.left = topLeft.x;
+    windowBounds.top = topLeft.y;
+    moves.push_back(topLeft);
+}
+
+// A fixed-pitch stand-in for a font: every glyph is as wide as half the character height.
+Size HeadlessBackend::textExtent(const FontSpec& font, std::string_view utf8) {
+    const int height = font.height < 0 ? -font.height : font.height;
+    int glyphs = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++glyphs;
+    return {glyphs * ((height + 1) / 2), height + 3};
+}
+
+Point HeadlessBackend::clientToScreen(Point client) {
+    return {windowBounds.left + client.x, windowBounds.top + client.y};
+}
+
+void HeadlessBackend::createProgressBar(const Rect& bounds, bool) { progressBounds = bounds; }
+
+TimerId HeadlessBackend::startTimer(unsigned intervalMs, TimerSink& timerSink) {
+    if (timers_.size() >= timerLimit) throw OutOfResources();
+    const TimerId id = nextId_++;
+    timers_[id] = {intervalMs, now_ + intervalMs, &timerSink};
+    return id;
+}
+
+std::optional<unsigned> HeadlessBackend::timerInterval(TimerId id) const {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return std::nullopt;
+    return it->second.interval;
+}
+
+std::vector<TimerId> HeadlessBackend::runningTimers() const {
+    std::vector<TimerId> ids;
+    for (const auto& [id, timer] : timers_) ids.push_back(id);
+    return ids;
+}
+
+std::optional<TimerId> HeadlessBackend::nextDue(std::uint64_t until) const {
+    std::optional<TimerId> best;
+    std::uint64_t bestDue = until + 1;
+    for (const auto& [id, timer] : timers_) {
+        if (timer.due < bestDue) {
+            bestDue = timer.due;
+            best = id;
+        }
+    }
+    return best;
+}
+
+void HeadlessBackend::advance(std::uint64_t ms) {
+    const std::uint64_t until = now_ + ms;
+    while (const auto id = nextDue(until)) {
+        Timer& timer = timers_.at(*id);
+        if (timer.due > now_) now_ = timer.due;
+        timer.due = now_ + timer.interval;
+        timer.sink->timerTick();
+    }
+    now_ = until;
+}
+
+void HeadlessBackend::tick(TimerId id) {
+    const auto it = timers_.find(id);
+    if (it != timers_.end()) it->second.sink->timerTick();
+}
+
+int HeadlessBackend::run() {
+    while (!quitStatus) advance(1);
+    return *quitStatus;
+}
+
+std::optional<std::size_t> HeadlessBackend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                                           Point screen) {
+    menus.push_back({items, screen});
+    return onMenu ? onMenu(menus.back()) : std::nullopt;
+}
+
+void HeadlessBackend::messageBox(const std::string& text, const std::string& caption,
+                                 MessageIcon icon) {
+    messageBoxes.push_back({text, caption, icon});
+    ++openBoxes;
+    struct Close {
+        int& open;
+        ~Close() { --open; }
+    } close{openBoxes};
+    if (onMessageBox) onMessageBox(messageBoxes.back());
+}
+
+}  // namespace qm

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/monitor_pick.h"
+
+namespace qm {
+
+// Thrown by exitProcess, so a test can observe the end of the process. Deliberately not a
+// std::exception: no error report may swallow it.
+struct HeadlessExit {
+    int status;
+};
+
+// An in-process platform with a virtual clock and scripted screens, menus and boxes. It records
+// every call that a user would see the effect of.
+class HeadlessBackend : public Backend {
+public:
+    struct LayeredCall {
+        Rgb key;
+        std::uint8_t alpha;
+    };
+    struct MessageBoxCall {
+        std::string text;
+        std::string caption;
+        MessageIcon icon;
+    };
+    struct MenuCall {
+        std::vector<MenuItemSpec> items;
+        Point at;
+    };
+
+    // Scripted platform state.
+    Size displaySize{1920, 1080};
+    std::vector<Monitor> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+    std::function<MemoryStatus()> memorySource = [] { return MemoryStatus{}; };
+    std::string separator = ".";
+    FontSpec systemHintFont{"Sans", -12, {0, 0, 0}, false};
+    std::size_t timerLimit = 64;
+    // The nested loop of a message box: runs while the box is "open".
+    std::function<void(const MessageBoxCall&)> onMessageBox;
+    // Chooses a menu item, or none.
+    std::function<std::optional<std::size_t>(const MenuCall&)> onMenu;
+
+    // Observations.
+    WindowSink* sink = nullptr;
+    Rect windowBounds;
+    std::string windowCaption;
+    std::string title;
+    bool shown = false;
+    bool captured = false;
+    std::vector<LayeredCall> layered;
+    std::vector<Point> moves;
+    std::vector<Rect> invalidated;
+    std::vector<std::pair<int, int>> progressRanges;
+    std::vector<int> progressPositions;
+    Rect progressBounds;
+    std::optional<FontSpec> appliedHintFont;
+    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<MenuCall> menus;
+    Rect helpCursorArea;
+    std::optional<int> quitStatus;
+    int openBoxes = 0;
+
+    // The virtual clock, in milliseconds.
+    std::uint64_t now() const { return now_; }
+    // Moves the clock on, delivering every tick that falls due, in due order; timers due at the
+    // same moment tick in the order they were started.
+    void advance(std::uint64_t ms);
+    // Delivers one tick of this timer now, whatever its period.
+    void tick(TimerId id);
+    bool timerRunning(TimerId id) const { return timers_.count(id) != 0; }
+    std::optional<unsigned> timerInterval(TimerId id) const;
+    std::vector<TimerId> runningTimers() const;
+
+    // Backend
+    void setTitle(const std::string& text) override { title = text; }
+    int run() override;
+    void quit(int exitStatus) override { quitStatus = exitStatus; }
+    [[noreturn]] void exitProcess(int exitStatus) override { throw HeadlessExit{exitStatus}; }
+    void createWindow(WindowSink& windowSink, const Rect& bounds, const std::string& caption,
+                      std::span<const std::uint8_t> icon) override;
+    void showWindow() override { shown = true; }
+    void setLayered(Rgb key, std::uint8_t alpha) override { layered.push_back({key, alpha}); }
+    void moveWindow(Point topLeft) override;
+    void invalidate(const Rect& client) override { invalidated.push_back(client); }
+    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    void setCapture(bool hold) override { captured = hold; }
+    void setHelpCursorArea(const Rect& client) override { helpCursorArea = client; }
+    Point clientToScreen(Point client) override;
+    void createProgressBar(const Rect& bounds, bool smooth) override;
+    void setProgressRange(int min, int max) override { progressRanges.emplace_back(min, max); }
+    void setProgressPosition(int position) override { progressPositions.push_back(position); }
+    void setHintFont(const FontSpec& font) override { appliedHintFont = font; }
+    FontSpec hintFont() override { return appliedHintFont.value_or(systemHintFont); }
+    TimerId startTimer(unsigned intervalMs, TimerSink& timerSink) override;
+    void stopTimer(TimerId id) override { timers_.erase(id); }
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                              Point screen) override;
+    void messageBox(const std::string& text, const std::string& caption,
+                    MessageIcon icon) override;
+    Size primaryDisplaySize() override { return displaySize; }
+    Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
+    MemoryStatus memoryStatus() override { return memorySource(); }
+    std::string decimalSeparator() override { return separator; }
+
+private:
+    struct Timer {
+        unsigned interval;
+        std::uint64_t due;
+        TimerSink* sink;
+    };
+    std::optional<TimerId> nextDue(std::uint64_t until) const;
+    std::map<TimerId, Timer> timers_;
+    TimerId nextId_ = 1;
+    std::uint64_t now_ = 0;
+};
+
+}  // namespace qm

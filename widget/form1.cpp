@@ -1,0 +1,27 @@
+#include "widget/form1.h"
+
+#include "resources/resources.h"
+#include "widget/form1_description.h"
+
+namespace qm {
+
+TForm1::TForm1(TApplication& application)
+    : TForm(application),
+      skinPicture(loadBmp(resources::skinBmp())),
+      aboutPicture(loadBmp(resources::aboutBmp())) {
+    IconData = resources::iconIco();
+    loadForm1(*this, form1Description());
+}
+
+void TForm1::FormCreate(TObject*) {
+    TScreen& screen = application().Screen();
+    setLeft(screen.Width() - Width() - 20);
+    setTop(screen.Height() - Height() - 60);
+    FontSpec hint = screen.HintFont();
+    hint.color = kRed;
+    hint.height = -pointsToPixels(10);
+    hint.bold = true;
+    screen.setHintFont(hint);
+}
+
+}  // namespace qm
