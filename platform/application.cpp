@@ -19,9 +19,13 @@ int TApplication::Run() {
     return backend_.run();
 }
 
-void TApplication::Terminate() { backend_.quit(0); }
+void TApplication::Terminate() {
+    backend_.quit(0);
+}
 
-void TApplication::settingsChanged() { decimalSeparator_ = backend_.decimalSeparator(); }
+void TApplication::settingsChanged() {
+    decimalSeparator_ = backend_.decimalSeparator();
+}
 
 void TApplication::HandleException(const std::exception& error) {
     if (reporting_) return;

@@ -13,7 +13,7 @@
 namespace qm {
 
 class TApplication {
-public:
+  public:
     explicit TApplication(Backend& backend);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -63,7 +63,7 @@ public:
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     void settingsChanged();
 
-private:
+  private:
     Backend& backend_;
     TScreen screen_;
     std::string title_;

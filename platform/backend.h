@@ -19,7 +19,7 @@ namespace qm {
 // What the window draws with. Coordinates are client pixels; the backend clips to the area
 // being painted.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual void fillRect(const Rect& area, Rgb color) = 0;
     // Draws the picture with its top-left corner at `at`, at its own size, clipped to `clip`.
@@ -31,7 +31,7 @@ public:
 // The calls a backend makes into the platform-free window. Client coordinates are signed and
 // may lie outside the window while it holds the mouse.
 class WindowSink {
-public:
+  public:
     virtual ~WindowSink() = default;
     virtual void paint(Canvas& canvas, const Rect& dirty) = 0;
     // A press that the platform counts as the second of a double-click carries kDouble.
@@ -65,7 +65,7 @@ struct MenuItemSpec {
 enum class MessageIcon { Information, Stop };
 
 class TimerSink {
-public:
+  public:
     virtual ~TimerSink() = default;
     virtual void timerTick() = 0;
 };
@@ -75,7 +75,7 @@ using TimerId = std::uint32_t;
 // Everything the framework needs of a platform. No widget knowledge lives behind it: a backend
 // translates platform events into WindowSink calls and framework calls into platform calls.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Application

@@ -18,7 +18,8 @@ std::uint16_t le16(std::span<const std::uint8_t> b, std::size_t at) {
 }  // namespace
 
 Bitmap loadBmp(std::span<const std::uint8_t> file) {
-    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M') throw Exception("Bitmap image is not valid");
+    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
+        throw Exception("Bitmap image is not valid");
     const std::uint32_t dataOffset = le32(file, 10);
     const std::uint32_t headerSize = le32(file, 14);
     const auto width = static_cast<std::int32_t>(le32(file, 18));
@@ -31,7 +32,8 @@ Bitmap loadBmp(std::span<const std::uint8_t> file) {
     const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
     if (dataOffset > file.size() || file.size() - dataOffset < stride * height)
         throw Exception("Bitmap image is not valid");
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+    Bitmap bitmap{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
     for (int y = 0; y < height; ++y) {
         const int sourceRow = bottomUp ? height - 1 - y : y;
         std::memcpy(&bitmap.bgr[static_cast<std::size_t>(y) * width * 3],

@@ -7,11 +7,11 @@
 namespace qm {
 
 class TComponent : public TObject {
-public:
+  public:
     const std::string& Name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     std::string name_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-std::optional<Rgb> TControl::pixelAt(Point) const { return std::nullopt; }
+std::optional<Rgb> TControl::pixelAt(Point) const {
+    return std::nullopt;
+}
 
 void TControl::paint(Canvas&, const Rect&) const {}
 

@@ -15,7 +15,7 @@ enum class TCursor { Default, Help };
 // A control on the form. Windowless controls are drawn by the form in creation order and hit by
 // the form's routing; the progress bar is the one windowed control.
 class TControl : public TComponent {
-public:
+  public:
     TForm* Parent() const { return parent_; }
     void setParent(TForm* form) { parent_ = form; }
 
@@ -41,10 +41,10 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
-protected:
+  protected:
     void invalidate(const Rect& area) const;
 
-private:
+  private:
     TForm* parent_ = nullptr;
     Rect bounds_;
     std::string hint_;

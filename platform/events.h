@@ -8,7 +8,7 @@
 namespace qm {
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
@@ -16,7 +16,7 @@ public:
 // compiler checks every handler's signature.
 template <class... Args>
 class Event {
-public:
+  public:
     template <class T, class Method>
     void bind(T* object, Method method) {
         handler_ = [object, method](Args... args) { (object->*method)(args...); };
@@ -26,7 +26,7 @@ public:
         if (handler_) handler_(std::forward<Args>(args)...);
     }
 
-private:
+  private:
     std::function<void(Args...)> handler_;
 };
 

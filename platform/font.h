@@ -17,6 +17,8 @@ struct FontSpec {
 };
 
 // Points at 96 pixels per inch, the design resolution.
-inline int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
+inline int pointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 }  // namespace qm

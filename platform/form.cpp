@@ -26,7 +26,9 @@ TForm::TForm(TApplication& application) : application_(application) {}
 
 TForm::~TForm() = default;
 
-Backend& TForm::backend() const { return application_.backend(); }
+Backend& TForm::backend() const {
+    return application_.backend();
+}
 
 void TForm::addControl(TControl* control) {
     control->setParent(this);
@@ -48,9 +50,13 @@ void TForm::setClientSize(Size size) {
     bounds_.height = size.height;
 }
 
-void TForm::setLeft(int left) { moveTo({left, bounds_.top}); }
+void TForm::setLeft(int left) {
+    moveTo({left, bounds_.top});
+}
 
-void TForm::setTop(int top) { moveTo({bounds_.left, top}); }
+void TForm::setTop(int top) {
+    moveTo({bounds_.left, top});
+}
 
 void TForm::moveTo(Point proposed) {
     if (proposed == Point{bounds_.left, bounds_.top}) return;
@@ -79,7 +85,9 @@ void TForm::createHandle() {
         if (control->Cursor() == TCursor::Help) backend().setHelpCursorArea(control->BoundsRect());
 }
 
-void TForm::show() { backend().showWindow(); }
+void TForm::show() {
+    backend().showWindow();
+}
 
 void TForm::invalidate(const Rect& client) {
     if (created_ && !client.empty()) backend().invalidate(client);
@@ -104,7 +112,9 @@ TControl* TForm::controlAt(Point client) const {
     return nullptr;
 }
 
-TControl* TForm::mouseTarget(Point client) const { return capture_ ? capture_ : controlAt(client); }
+TControl* TForm::mouseTarget(Point client) const {
+    return capture_ ? capture_ : controlAt(client);
+}
 
 void TForm::setMouseCapture(TControl* control) {
     if (control == capture_) return;

@@ -20,7 +20,7 @@ class TTimer;
 // windowless controls in creation order, routes the mouse to them (last created first), and
 // applies the snap rule to every move once its window exists.
 class TForm : public TComponent, public WindowSink {
-public:
+  public:
     explicit TForm(TApplication& application);
     ~TForm() override;
     TForm(const TForm&) = delete;
@@ -79,7 +79,7 @@ public:
     // pixel, outside the window or over the progress bar.
     TControl* controlAt(Point client) const;
 
-private:
+  private:
     void moveTo(Point proposed);
     void setMouseCapture(TControl* control);
     TControl* mouseTarget(Point client) const;

@@ -21,6 +21,8 @@ Rect unite(const Rect& a, const Rect& b) {
     return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
 }
 
-Rect offset(const Rect& r, Point by) { return {r.left + by.x, r.top + by.y, r.width, r.height}; }
+Rect offset(const Rect& r, Point by) {
+    return {r.left + by.x, r.top + by.y, r.width, r.height};
+}
 
 }  // namespace qm

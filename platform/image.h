@@ -8,14 +8,14 @@ namespace qm {
 // A picture drawn at the control's top-left at its own size, clipped to the control. Where the
 // picture does not cover the control, what lies beneath shows and is hit.
 class TImage : public TControl {
-public:
+  public:
     const Bitmap* Picture() const { return picture_; }
     void setPicture(const Bitmap* picture) { picture_ = picture; }
 
     std::optional<Rgb> pixelAt(Point client) const override;
     void paint(Canvas& canvas, const Rect& dirty) const override;
 
-private:
+  private:
     Rect pictureRect() const;
     const Bitmap* picture_ = nullptr;
 };

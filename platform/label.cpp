@@ -4,7 +4,9 @@
 
 namespace qm {
 
-Size TLabel::measure() const { return Parent()->backend().textExtent(font_, caption_); }
+Size TLabel::measure() const {
+    return Parent()->backend().textExtent(font_, caption_);
+}
 
 void TLabel::adjustSize() {
     if (!Parent()) return;

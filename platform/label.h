@@ -10,7 +10,7 @@ namespace qm {
 // A one-line, left-aligned, transparent label that sizes itself to its caption and keeps its
 // left and top edges.
 class TLabel : public TControl {
-public:
+  public:
     const std::string& Caption() const { return caption_; }
     // Equal text changes nothing: no resize, no repaint.
     void setCaption(std::string_view caption);
@@ -22,7 +22,7 @@ public:
     void adjustSize();
     void paint(Canvas& canvas, const Rect& dirty) const override;
 
-private:
+  private:
     Size measure() const;
     std::string caption_;
     FontSpec font_;

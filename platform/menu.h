@@ -11,7 +11,7 @@ namespace qm {
 class TForm;
 
 class TMenuItem : public TComponent {
-public:
+  public:
     std::string Caption;
     int ShortCut = 0;
     bool Default = false;
@@ -24,7 +24,7 @@ public:
 std::string shortCutToText(int shortCut);
 
 class TPopupMenu : public TComponent {
-public:
+  public:
     void setOwner(TForm* owner) { owner_ = owner; }
     void add(TMenuItem* item) { items_.push_back(item); }
     const std::vector<TMenuItem*>& Items() const { return items_; }
@@ -35,7 +35,7 @@ public:
     // Runs the item whose shortcut is exactly this key and modifier combination.
     bool IsShortCut(int virtualKey, ShiftState shift);
 
-private:
+  private:
     TForm* owner_ = nullptr;
     std::vector<TMenuItem*> items_;
 };

@@ -7,7 +7,9 @@
 
 namespace qm {
 
-bool TProgressBar::hasHandle() const { return created_ && Parent(); }
+bool TProgressBar::hasHandle() const {
+    return created_ && Parent();
+}
 
 void TProgressBar::setMax(int max) {
     if (max < min_) throw Exception("TProgressBar property out of range");

@@ -6,7 +6,7 @@ namespace qm {
 
 // The system's progress bar, a child window above every windowless control.
 class TProgressBar : public TControl {
-public:
+  public:
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const { return position_; }
@@ -20,7 +20,7 @@ public:
     // Creates the child window with the form's window.
     void createHandle();
 
-private:
+  private:
     bool hasHandle() const;
     int min_ = 0;
     int max_ = 100;

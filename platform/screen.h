@@ -6,7 +6,7 @@ namespace qm {
 
 // The displays and the application-wide tooltip font.
 class TScreen {
-public:
+  public:
     explicit TScreen(Backend& backend) : backend_(backend) {}
     // The whole primary display, in pixels.
     int Width() const { return backend_.primaryDisplaySize().width; }
@@ -14,7 +14,7 @@ public:
     FontSpec HintFont() const { return backend_.hintFont(); }
     void setHintFont(const FontSpec& font) { backend_.setHintFont(font); }
 
-private:
+  private:
     Backend& backend_;
 };
 

@@ -5,7 +5,9 @@
 namespace qm {
 namespace {
 
-bool within(int a, int b, int buffer) { return std::llabs(static_cast<long long>(a) - b) < buffer; }
+bool within(int a, int b, int buffer) {
+    return std::llabs(static_cast<long long>(a) - b) < buffer;
+}
 
 }  // namespace
 

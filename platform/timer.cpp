@@ -7,7 +7,9 @@
 
 namespace qm {
 
-TTimer::~TTimer() { stop(); }
+TTimer::~TTimer() {
+    stop();
+}
 
 void TTimer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;

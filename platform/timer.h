@@ -12,7 +12,7 @@ class TForm;
 // A periodic timer. It runs while it is enabled, its interval is not 0 and a handler is bound.
 // Enabling a running timer changes nothing; enabling a stopped one starts its period anew.
 class TTimer : public TComponent, private TimerSink {
-public:
+  public:
     // The platform gives no period shorter than this.
     static constexpr unsigned kMinimumIntervalMs = 10;
 
@@ -28,7 +28,7 @@ public:
 
     TNotifyEvent OnTimer;
 
-private:
+  private:
     void timerTick() override;
     void update();
     void stop();

@@ -18,7 +18,7 @@ namespace qm {
 // The widget's window. Every stored setting comes from its form description; the behaviour
 // lives in the handlers below.
 class TForm1 : public TForm {
-public:
+  public:
     explicit TForm1(TApplication& application);
 
     TXPManifest manifest1;
@@ -64,7 +64,7 @@ public:
     Bitmap skinPicture;
     Bitmap aboutPicture;
 
-private:
+  private:
     DragState drag_;
     Readout readout_;
 };

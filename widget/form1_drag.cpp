@@ -14,6 +14,8 @@ void TForm1::img1MouseMove(TObject*, ShiftState, int X, int Y) {
     setLeft(Left() + X - drag_.originX);
 }
 
-void TForm1::img1MouseUp(TObject*, MouseButton, ShiftState, int, int) { drag_.flag = 0; }
+void TForm1::img1MouseUp(TObject*, MouseButton, ShiftState, int, int) {
+    drag_.flag = 0;
+}
 
 }  // namespace qm

@@ -9,7 +9,7 @@ void bindIf(Slot& slot, TForm1& form, Handler handler) {
 }
 
 class Loader {
-public:
+  public:
     explicit Loader(TForm1& form) : form_(form) {}
 
     void operator()(const ImageSettings& s) const {
@@ -78,7 +78,7 @@ public:
         }
     }
 
-private:
+  private:
     TForm1& form_;
 };
 

@@ -12,6 +12,8 @@ void TForm1::tmr1Timer(TObject*) {
     lbl4.setCaption(readout_.pageFile);
 }
 
-void TForm1::pb1MouseMove(TObject*, ShiftState, int, int) { pb1.setHint(lbl2.Caption()); }
+void TForm1::pb1MouseMove(TObject*, ShiftState, int, int) {
+    pb1.setHint(lbl2.Caption());
+}
 
 }  // namespace qm

@@ -30,7 +30,9 @@ Point HeadlessBackend::clientToScreen(Point client) {
     return {windowBounds.left + client.x, windowBounds.top + client.y};
 }
 
-void HeadlessBackend::createProgressBar(const Rect& bounds, bool) { progressBounds = bounds; }
+void HeadlessBackend::createProgressBar(const Rect& bounds, bool) {
+    progressBounds = bounds;
+}
 
 TimerId HeadlessBackend::startTimer(unsigned intervalMs, TimerSink& timerSink) {
     if (timers_.size() >= timerLimit) throw OutOfResources();
@@ -71,7 +73,8 @@ void HeadlessBackend::advance(std::uint64_t ms) {
         timer.due = now_ + timer.interval;
         timer.sink->timerTick();
     }
-    now_ = until;
+    // A nested loop (a box opened by a tick) may have moved the clock further already.
+    if (now_ < until) now_ = until;
 }
 
 void HeadlessBackend::tick(TimerId id) {

@@ -21,7 +21,7 @@ struct HeadlessExit {
 // An in-process platform with a virtual clock and scripted screens, menus and boxes. It records
 // every call that a user would see the effect of.
 class HeadlessBackend : public Backend {
-public:
+  public:
     struct LayeredCall {
         Rgb key;
         std::uint8_t alpha;
@@ -103,14 +103,13 @@ public:
     void stopTimer(TimerId id) override { timers_.erase(id); }
     std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
                                               Point screen) override;
-    void messageBox(const std::string& text, const std::string& caption,
-                    MessageIcon icon) override;
+    void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
     Size primaryDisplaySize() override { return displaySize; }
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
     MemoryStatus memoryStatus() override { return memorySource(); }
     std::string decimalSeparator() override { return separator; }
 
-private:
+  private:
     struct Timer {
         unsigned interval;
         std::uint64_t due;

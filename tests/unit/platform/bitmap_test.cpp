@@ -45,8 +45,8 @@ TEST(LoadBmp, ReadsBothRowOrdersWithPaddedRows) {
         ASSERT_EQ(bitmap.height, 2);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                EXPECT_EQ(bitmap.pixel(x, y), (Rgb{7, static_cast<std::uint8_t>(y),
-                                                    static_cast<std::uint8_t>(x)}))
+                EXPECT_EQ(bitmap.pixel(x, y),
+                          (Rgb{7, static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x)}))
                     << "bottomUp " << bottomUp << " at " << x << "," << y;
     }
 }

@@ -32,10 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"inside the second", {2000, 100, 328, 143}, {1920, 24, 1280, 1000}},
                     PickCase{"more on the second", {1800, 100, 328, 143}, {1920, 24, 1280, 1000}},
                     PickCase{"more on the first", {1700, 100, 328, 143}, {0, 0, 1920, 1040}},
-                    PickCase{"off screen, nearest is the second", {3300, 500, 328, 143},
+                    PickCase{"off screen, nearest is the second",
+                             {3300, 500, 328, 143},
                              {1920, 24, 1280, 1000}},
                     PickCase{"below the second's height, nearest is the first",
-                             {1500, 1200, 328, 143}, {0, 0, 1920, 1040}}));
+                             {1500, 1200, 328, 143},
+                             {0, 0, 1920, 1040}}));
 
 TEST(PickWorkAreaWithoutMonitors, GivesTheWindowItself) {
     const Rect window{1, 2, 3, 4};

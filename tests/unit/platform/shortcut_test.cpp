@@ -16,7 +16,7 @@ TEST(ShortCutText, NamesTheModifiersAndTheKey) {
 }
 
 class MenuShortcut : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         close.ShortCut = 16499;
         close.OnClick.bind(this, &MenuShortcut::onClose);

@@ -12,7 +12,7 @@ namespace qm {
 namespace {
 
 class TimerTest : public testing::Test {
-protected:
+  protected:
     TimerTest() : application(backend), form(application) {
         form.addTimer(&timer);
         timer.setInterval(10);

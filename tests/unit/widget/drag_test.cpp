@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "widget_fixture.h"
+
+namespace qm {
+namespace {
+
+// A pointer on the screen, reported to the window in client coordinates as the platform does:
+// relative to where the window is when the event arrives.
+class Drag : public WidgetTest {
+  protected:
+    void SetUp() override {
+        backend.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        start();
+        backend.advance(10);
+        backend.moves.clear();
+    }
+    Point client(Point screen) const {
+        return {screen.x - backend.windowBounds.left, screen.y - backend.windowBounds.top};
+    }
+    Point windowAt() const { return {backend.windowBounds.left, backend.windowBounds.top}; }
+    void press(Point screen, MouseButton button = MouseButton::Left, ShiftState extra = 0) {
+        pointer = screen;
+        backend.sink->mouseDown(button, extra, client(screen));
+    }
+    void moveTo(Point screen) {
+        pointer = screen;
+        backend.sink->mouseMove(0, client(screen));
+    }
+    void release(MouseButton button = MouseButton::Left) {
+        backend.sink->mouseUp(button, 0, client(pointer));
+    }
+
+    // The uncovered skin of the window at its start position (1572, 877).
+    static constexpr Point kSkin{1572 + 200, 877 + 120};
+    Point pointer;
+};
+
+TEST_F(Drag, ALeftDragKeepsThePressedPointUnderThePointerVerticalMoveFirst) {
+    press(kSkin);
+    moveTo({kSkin.x + 100, kSkin.y + 50});
+    EXPECT_EQ(backend.moves, (std::vector<Point>{{1572, 927}, {1672, 927}}));
+    release();
+    EXPECT_EQ(form->drag().flag, 0);
+    moveTo({kSkin.x + 300, kSkin.y});
+    EXPECT_EQ(windowAt(), (Point{1672, 927}));
+}
+
+TEST_F(Drag, APressAndReleaseWithoutMovementMovesNothing) {
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        press(kSkin, button);
+        EXPECT_EQ(form->drag().flag, 1);
+        release(button);
+        EXPECT_EQ(form->drag().flag, 0);
+    }
+    EXPECT_TRUE(backend.moves.empty());
+}
+
+TEST_F(Drag, PressesOnLabelsTheAboutPictureTheBarAndTheFrameStartNoDrag) {
+    const Point origin = windowAt();
+    const Point notSkin[] = {{30, 60}, {280, 80}, {100, 30}, {3, 3}, {325, 140}};
+    for (const Point p : notSkin) {
+        press({origin.x + p.x, origin.y + p.y});
+        moveTo({origin.x + p.x + 40, origin.y + p.y + 40});
+        release();
+        EXPECT_EQ(form->drag().flag, 0) << p.x << "," << p.y;
+    }
+    EXPECT_TRUE(backend.moves.empty());
+}
+
+TEST_F(Drag, TheLeftButtonHoldsTheMouseOutsideTheWindowAndAReleaseAnywhereEnds) {
+    press(kSkin);
+    EXPECT_TRUE(backend.captured);
+    moveTo({kSkin.x - 900, kSkin.y - 600});
+    EXPECT_EQ(windowAt(), (Point{672, 277}));
+    release();
+    EXPECT_FALSE(backend.captured);
+    EXPECT_EQ(form->drag().flag, 0);
+}
+
+TEST_F(Drag, ARightDragReleasedOutsideLeavesTheFlagAndFollowsLater) {
+    press(kSkin, MouseButton::Right);
+    EXPECT_FALSE(backend.captured);
+    moveTo({kSkin.x - 50, kSkin.y + 5});
+    EXPECT_EQ(windowAt(), (Point{1522, 882}));
+    // A jerk leaves the pointer over the magenta frame: no move reaches the skin.
+    moveTo({1522 + 2, 882 + 2});
+    release(MouseButton::Right);
+    EXPECT_EQ(form->drag().flag, 1);
+    EXPECT_EQ(windowAt(), (Point{1522, 882}));
+    // Later, with no button held, the pointer crosses the panel: the window jumps so that the
+    // point first pressed is under it.
+    moveTo({1522 + 250, 882 + 125});
+    EXPECT_EQ(windowAt(), (Point{1522 + 250 - 200, 882 + 125 - 120}));
+    press(pointer);
+    release();
+    EXPECT_EQ(form->drag().flag, 0);
+}
+
+TEST_F(Drag, ARightDragEndsInTheContextMenuAtTheReleasePoint) {
+    press(kSkin, MouseButton::Right);
+    moveTo({kSkin.x + 10, kSkin.y + 10});
+    release(MouseButton::Right);
+    backend.sink->contextMenu(pointer);
+    EXPECT_EQ(form->drag().flag, 0);
+    ASSERT_EQ(backend.menus.size(), 1u);
+    EXPECT_EQ(backend.menus[0].at, pointer);
+}
+
+TEST_F(Drag, APressWhileDraggingRenewsTheOrigin) {
+    press(kSkin, MouseButton::Middle);
+    press({kSkin.x - 100, kSkin.y}, MouseButton::Left);
+    EXPECT_EQ(form->drag().originX, 100);
+    EXPECT_EQ(form->drag().originY, 120);
+    moveTo({kSkin.x - 90, kSkin.y});
+    EXPECT_EQ(windowAt(), (Point{1582, 877}));
+}
+
+TEST_F(Drag, CancellingTheHoldClearsTheFlagAndMovesNothing) {
+    press(kSkin);
+    backend.sink->captureCancelled();
+    EXPECT_EQ(form->drag().flag, 0);
+    EXPECT_FALSE(backend.captured);
+    moveTo({kSkin.x + 50, kSkin.y + 50});
+    EXPECT_TRUE(backend.moves.empty());
+}
+
+TEST_F(Drag, TheSecondPressOfADoubleClickClosesAndStillDrags) {
+    press(kSkin);
+    release();
+    press(kSkin, MouseButton::Left, kDouble);
+    EXPECT_TRUE(form->tmr4.Enabled());
+    moveTo({kSkin.x + 30, kSkin.y + 30});
+    EXPECT_EQ(windowAt(), (Point{1602, 907}));
+}
+
+struct EdgeCase {
+    const char* what;
+    Point aim;  // where the drag aims the window's top-left corner
+    Point lands;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class DragSnap : public Drag, public testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(DragSnap, EachMoveSnapsToTheWorkAreaOnItsOwn) {
+    press(kSkin);
+    const Point grab{200, 120};
+    moveTo({GetParam().aim.x + grab.x, GetParam().aim.y + grab.y});
+    EXPECT_EQ(windowAt(), GetParam().lands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DragSnap,
+    testing::Values(
+        EdgeCase{"right edge 5 px from the work area", {1920 - 328 - 5, 500}, {1592, 500}},
+        EdgeCase{"right edge 10 px from the work area", {1920 - 328 - 10, 500}, {1582, 500}},
+        EdgeCase{"bottom 9 px above the work area", {800, 1040 - 143 - 9}, {800, 897}},
+        EdgeCase{"left edge 5 px", {5, 500}, {0, 500}},
+        EdgeCase{"left edge 10 px", {10, 500}, {10, 500}},
+        EdgeCase{"off the screen, unclamped", {-400, 1200}, {-400, 1200}}));
+
+TEST_F(Drag, TheRightEdgeIsStickyWithinNinePixelsAndFreeAtTen) {
+    press(kSkin);
+    const Point grab{200, 120};
+    std::vector<int> lefts;
+    for (const int gap : {12, 9, 4, 0, -6, 9, 10}) {
+        moveTo({1920 - 328 - gap + grab.x, 500 + grab.y});
+        lefts.push_back(windowAt().x);
+    }
+    EXPECT_EQ(lefts, (std::vector<int>{1580, 1592, 1592, 1592, 1592, 1592, 1582}));
+}
+
+TEST_F(Drag, TheWorkAreaIsThatOfTheMonitorTheWindowIsOn) {
+    backend.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                        {{1920, 0, 1280, 1024}, {1920, 0, 1280, 1000}}};
+    press(kSkin);
+    // Onto the second monitor, then towards its bottom-right corner.
+    moveTo({2600 + 200, 300 + 120});
+    moveTo({3200 - 328 - 4 + 200, 1000 - 143 - 6 + 120});
+    EXPECT_EQ(windowAt(), (Point{3200 - 328, 1000 - 143}));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "widget_fixture.h"
+
+namespace qm {
+namespace {
+
+TEST_F(WidgetTest, EachReadoutTickWritesTheFourTextsAndTheBarFromAFreshSample) {
+    start();
+    backend.advance(10);
+    EXPECT_EQ(form->lbl1.Caption(), "Used : 1024.00 MB");
+    EXPECT_EQ(form->lbl3.Caption(), "Total : 2048.00 MB");
+    EXPECT_EQ(form->lbl2.Caption(), "50.00%");
+    EXPECT_EQ(form->lbl4.Caption(), "PF : 1024.00/4096.00 MB");
+    EXPECT_EQ(form->pb1.Max(), 2147483647);
+    EXPECT_EQ(form->pb1.Position(), 1073741823);
+
+    memory = {1073741824, 0, 1048576, 2097152};
+    backend.advance(10);
+    EXPECT_EQ(form->lbl1.Caption(), "Used : 1024.00 MB");
+    EXPECT_EQ(form->lbl3.Caption(), "Total : 1024.00 MB");
+    EXPECT_EQ(form->lbl2.Caption(), "100.00%");
+    EXPECT_EQ(form->lbl4.Caption(), "PF : -1.00/1.00 MB");
+    EXPECT_EQ(form->pb1.Position(), form->pb1.Max());
+}
+
+TEST_F(WidgetTest, AnUnchangedSampleRepaintsNothingAndPassesOnlyThePosition) {
+    start();
+    backend.advance(10);
+    backend.invalidated.clear();
+    backend.progressRanges.clear();
+    backend.progressPositions.clear();
+    backend.advance(30);
+    EXPECT_TRUE(backend.invalidated.empty());
+    EXPECT_TRUE(backend.progressRanges.empty());
+    EXPECT_EQ(backend.progressPositions, (std::vector<int>{1073741823, 1073741823, 1073741823}));
+}
+
+TEST_F(WidgetTest, AChangedTextResizesItsLabelAndRepaintsOldAndNewRectangles) {
+    start();
+    backend.advance(10);
+    const Rect before = form->lbl1.BoundsRect();
+    backend.invalidated.clear();
+    memory.availPhys = memory.totalPhys - 5242;  // "Used : .00 MB": shorter
+    backend.advance(10);
+    const Rect after = form->lbl1.BoundsRect();
+    EXPECT_EQ(after.left, 24);
+    EXPECT_EQ(after.top, 56);
+    EXPECT_LT(after.width, before.width);
+    EXPECT_EQ(after.width, backend.textExtent(form->lbl1.Font(), "Used : .00 MB").width);
+    // lbl1 and lbl2 changed; lbl3 and lbl4 did not.
+    ASSERT_EQ(backend.invalidated.size(), 2u);
+    EXPECT_EQ(backend.invalidated[0], unite(before, after));
+}
+
+TEST_F(WidgetTest, TheRegionalSeparatorTakesEffectAtTheFirstTickAfterTheChangeNotice) {
+    start();
+    backend.advance(10);
+    backend.separator = ",";
+    backend.advance(10);
+    EXPECT_EQ(form->lbl2.Caption(), "50.00%");
+    backend.sink->settingsChanged();
+    backend.advance(10);
+    EXPECT_EQ(form->lbl1.Caption(), "Used : 1024,00 MB");
+    EXPECT_EQ(form->lbl3.Caption(), "Total : 2048,00 MB");
+    EXPECT_EQ(form->lbl2.Caption(), "50,00%");
+    EXPECT_EQ(form->lbl4.Caption(), "PF : 1024,00/4096,00 MB");
+}
+
+TEST_F(WidgetTest, MovingOverTheBarCopiesThePercentIntoItsHint) {
+    start();
+    EXPECT_EQ(backend.sink->hintAt({30, 30}), "");
+    backend.advance(10);
+    backend.sink->progressBarMouseMove(0, {5, 5});
+    EXPECT_EQ(backend.sink->hintAt({30, 30}), "50.00%");
+    // The hint keeps the text of the latest movement.
+    memory.availPhys = memory.totalPhys;
+    backend.advance(10);
+    EXPECT_EQ(form->lbl2.Caption(), ".00%");
+    EXPECT_EQ(backend.sink->hintAt({30, 30}), "50.00%");
+    EXPECT_EQ(backend.sink->hintAt({280, 80}), "About Quellmark");
+    EXPECT_EQ(backend.sink->hintAt({10, 120}), "");
+}
+
+TEST_F(WidgetTest, AFailingSampleIsReportedOnceWhileItsBoxIsOpenAndTheReadoutGoesOn) {
+    bool failing = true;
+    backend.memorySource = [&] {
+        if (failing) throw std::runtime_error("Cannot read /proc/meminfo: gone");
+        return memory;
+    };
+    backend.onMessageBox = [&](const HeadlessBackend::MessageBoxCall&) { backend.advance(100); };
+    start();
+    backend.advance(10);
+    ASSERT_EQ(backend.messageBoxes.size(), 1u);
+    EXPECT_EQ(backend.messageBoxes[0].text, "Cannot read /proc/meminfo: gone.");
+    EXPECT_EQ(backend.messageBoxes[0].caption, "Quellmark");
+    EXPECT_EQ(backend.messageBoxes[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(form->lbl1.Caption(), "lbl1");
+    // The fade went on inside the box's loop.
+    EXPECT_GE(form->AlphaBlendValue(), 50);
+    failing = false;
+    backend.onMessageBox = nullptr;
+    backend.advance(10);
+    EXPECT_EQ(form->lbl1.Caption(), "Used : 1024.00 MB");
+}
+
+}  // namespace
+}  // namespace qm
