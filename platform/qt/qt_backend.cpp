@@ -1,0 +1,148 @@
+#include "platform/qt/qt_backend.h"
+
+#include <cstdlib>
+
+#include "platform/exception.h"
+#include "platform/qt/qt_geometry.h"
+#include "platform/qt/qt_icon.h"
+#include "platform/qt/qt_locale.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/qt_screens.h"
+#include "platform/qt/qt_tooltips.h"
+#include "platform/qt/qt_window.h"
+
+namespace qm {
+
+// Qt sees only the program name: the program takes no command line, not even Qt's options.
+QtBackend::QtBackend(std::string programName)
+    : programName_(std::move(programName)),
+      argv_{programName_.data(), nullptr},
+      application_(argc_, argv_) {
+    QApplication::setApplicationName("quellmark");
+    QGuiApplication::setDesktopFileName("quellmark");
+    // The program ends through its own commands only, never because a box closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new QtTooltipStyle);
+}
+
+QtBackend::~QtBackend() = default;
+
+QtWindow& QtBackend::window() {
+    if (!window_) throw Exception("the window does not exist yet");
+    return *window_;
+}
+
+void QtBackend::setTitle(const std::string& title) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+int QtBackend::run() {
+    return QApplication::exec();
+}
+
+void QtBackend::quit(int exitStatus) {
+    QCoreApplication::exit(exitStatus);
+}
+
+void QtBackend::exitProcess(int exitStatus) {
+    std::_Exit(exitStatus);
+}
+
+void QtBackend::createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
+                             std::span<const std::uint8_t> icon) {
+    window_ =
+        std::make_unique<QtWindow>(sink, fonts_, bitmaps_, bounds, QString::fromStdString(caption));
+    if (icon.empty()) return;
+    const QIcon windowIcon = iconFromIco(icon);
+    QApplication::setWindowIcon(windowIcon);
+    window_->setWindowIcon(windowIcon);
+}
+
+void QtBackend::showWindow() {
+    window().showShaped();
+}
+
+void QtBackend::setLayered(Rgb key, std::uint8_t alpha) {
+    window().setLayered(key, alpha);
+}
+
+void QtBackend::moveWindow(Point topLeft) {
+    window().move(toQPoint(topLeft));
+}
+
+void QtBackend::invalidate(const Rect& client) {
+    window().update(toQRect(client));
+}
+
+Size QtBackend::textExtent(const FontSpec& font, std::string_view utf8) {
+    const QFontMetrics& metrics = fonts_.metrics(font);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void QtBackend::setCapture(bool hold) {
+    window().setCapture(hold);
+}
+
+void QtBackend::setHelpCursorArea(const Rect& client) {
+    window().setHelpCursorArea(client);
+}
+
+Point QtBackend::clientToScreen(Point client) {
+    return toPoint(window().mapToGlobal(toQPoint(client)));
+}
+
+// Qt's bars are drawn continuous in every style, which is what the smooth style asks for.
+void QtBackend::createProgressBar(const Rect& bounds, bool) {
+    window().createProgressBar(bounds);
+}
+
+void QtBackend::setProgressRange(int min, int max) {
+    window().progressBar().setRange(min, max);
+}
+
+// QProgressBar repaints only when the value changes what it shows.
+void QtBackend::setProgressPosition(int position) {
+    window().progressBar().setValue(position);
+}
+
+void QtBackend::setHintFont(const FontSpec& font) {
+    applyHintFont(fonts_.font(font), font.color);
+}
+
+FontSpec QtBackend::hintFont() {
+    return currentHintFont();
+}
+
+TimerId QtBackend::startTimer(unsigned intervalMs, TimerSink& sink) {
+    return timers_.start(intervalMs, sink);
+}
+
+void QtBackend::stopTimer(TimerId id) {
+    timers_.stop(id);
+}
+
+std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                                     Point screen) {
+    return execPopupMenu(items, screen);
+}
+
+void QtBackend::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    showMessageBox(text, caption, icon);
+}
+
+Size QtBackend::primaryDisplaySize() {
+    return primaryScreenSize();
+}
+
+Rect QtBackend::workAreaFor(const Rect& window) {
+    return screenWorkAreaFor(window);
+}
+
+std::string QtBackend::decimalSeparator() {
+    return localeDecimalSeparator();
+}
+
+}  // namespace qm

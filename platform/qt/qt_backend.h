@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/qt/qt_bitmaps.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_timers.h"
+#include "readout/proc_meminfo.h"
+
+namespace qm {
+
+class QtWindow;
+
+// The Linux platform: Qt Widgets on X11.
+class QtBackend final : public Backend {
+  public:
+    explicit QtBackend(std::string programName);
+    ~QtBackend() override;
+
+    void setTitle(const std::string& title) override;
+    int run() override;
+    void quit(int exitStatus) override;
+    [[noreturn]] void exitProcess(int exitStatus) override;
+
+    void createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
+                      std::span<const std::uint8_t> icon) override;
+    void showWindow() override;
+    void setLayered(Rgb key, std::uint8_t alpha) override;
+    void moveWindow(Point topLeft) override;
+    void invalidate(const Rect& client) override;
+    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    void setCapture(bool hold) override;
+    void setHelpCursorArea(const Rect& client) override;
+    Point clientToScreen(Point client) override;
+
+    void createProgressBar(const Rect& bounds, bool smooth) override;
+    void setProgressRange(int min, int max) override;
+    void setProgressPosition(int position) override;
+
+    void setHintFont(const FontSpec& font) override;
+    FontSpec hintFont() override;
+
+    TimerId startTimer(unsigned intervalMs, TimerSink& sink) override;
+    void stopTimer(TimerId id) override;
+
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                              Point screen) override;
+    void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+
+    Size primaryDisplaySize() override;
+    Rect workAreaFor(const Rect& window) override;
+
+    MemoryStatus memoryStatus() override { return meminfo_.sample(); }
+    std::string decimalSeparator() override;
+
+  private:
+    QtWindow& window();
+
+    // QApplication keeps references to these three for its whole life.
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2];
+    QApplication application_;
+    QtFonts fonts_;
+    QtBitmaps bitmaps_;
+    QtTimers timers_;
+    ProcMeminfo meminfo_;
+    std::unique_ptr<QtWindow> window_;
+};
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/backend.h"
+#include "platform/qt/qt_bitmaps.h"
+#include "platform/qt/qt_fonts.h"
+
+namespace qm {
+
+class QtCanvas final : public Canvas {
+  public:
+    QtCanvas(QPainter& painter, QtFonts& fonts, QtBitmaps& bitmaps)
+        : painter_(painter), fonts_(fonts), bitmaps_(bitmaps) {}
+
+    void fillRect(const Rect& area, Rgb color) override;
+    void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) override;
+    void drawText(Point at, std::string_view utf8, const FontSpec& font) override;
+
+  private:
+    QPainter& painter_;
+    QtFonts& fonts_;
+    QtBitmaps& bitmaps_;
+};
+
+}  // namespace qm

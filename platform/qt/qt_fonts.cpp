@@ -1,0 +1,42 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+bool sameFace(const FontSpec& a, const FontSpec& b) {
+    return a.height == b.height && a.bold == b.bold && a.face == b.face;
+}
+
+// The em height whose cell (ascent + descent) comes nearest to `cell` pixels.
+int emForCell(QFont font, int cell) {
+    font.setPixelSize(cell);
+    const int measured = QFontMetrics(font).height();
+    if (measured <= 0) return cell;
+    return std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured)));
+}
+
+}  // namespace
+
+QFont qtFontFor(const FontSpec& spec) {
+    QFont font(QString::fromStdString(spec.face));
+    font.setBold(spec.bold);
+    if (spec.height < 0) font.setPixelSize(-spec.height);
+    if (spec.height > 0) font.setPixelSize(emForCell(font, spec.height));
+    return font;
+}
+
+const QtFonts::Entry& QtFonts::entry(const FontSpec& spec) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const Entry& e) { return sameFace(e.spec, spec); });
+    if (found != entries_.end()) return *found;
+    QFont font = qtFontFor(spec);
+    entries_.push_back({spec, font, QFontMetrics(font)});
+    return entries_.back();
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace qm {
+
+// An item's text as QMenu shows it: the shortcut after a tab lands in the shortcut column.
+QString menuItemText(const MenuItemSpec& item);
+
+// Runs the menu at a screen point until it closes; the index of the chosen item, if any.
+std::optional<std::size_t> execPopupMenu(const std::vector<MenuItemSpec>& items, Point screen);
+
+}  // namespace qm

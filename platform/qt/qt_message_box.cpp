@@ -1,0 +1,23 @@
+#include "platform/qt/qt_message_box.h"
+
+#include <QMessageBox>
+
+namespace qm {
+
+QString messageBoxText(const std::string& utf8) {
+    QString text = QString::fromStdString(utf8);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace('\r', '\n');
+    return text;
+}
+
+void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    const auto qtIcon =
+        icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(qtIcon, QString::fromStdString(caption), messageBoxText(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace qm {
+
+// The text as the box shows it: a carriage return alone, as the Windows texts use it, breaks
+// the line too.
+QString messageBoxText(const std::string& utf8);
+
+// An application-modal box with one OK button; returns when it is dismissed.
+void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+
+}  // namespace qm

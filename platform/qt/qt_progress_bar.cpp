@@ -1,0 +1,52 @@
+#include "platform/qt/qt_progress_bar.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+
+#include "platform/qt/qt_geometry.h"
+#include "platform/qt/qt_input.h"
+#include "platform/qt/qt_tooltips.h"
+
+namespace qm {
+
+QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds)
+    : QProgressBar(&window), sink_(sink) {
+    setGeometry(toQRect(bounds));
+    setOrientation(Qt::Horizontal);
+    setTextVisible(false);
+    setRange(0, 100);
+    setValue(0);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setCursor(Qt::ArrowCursor);
+}
+
+bool QtProgressBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QProgressBar::event(event);
+    auto& help = static_cast<QHelpEvent&>(*event);
+    showHint(sink_, *this, help, toPoint(mapToParent(help.pos())));
+    return true;
+}
+
+void QtProgressBar::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void QtProgressBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void QtProgressBar::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool over = rect().contains(toQPoint(pixelAt(event->position())));
+    if (event->button() == Qt::RightButton && over)
+        sink_.contextMenu(pixelAt(event->globalPosition()));
+}
+
+void QtProgressBar::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    sink_.progressBarMouseMove(shiftStateOf(event->modifiers(), event->buttons()),
+                               pixelAt(event->position()));
+}
+
+}  // namespace qm

@@ -1,0 +1,177 @@
+#include "platform/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/exception.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_geometry.h"
+#include "platform/qt/qt_input.h"
+#include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/qt_shape.h"
+#include "platform/qt/qt_tooltips.h"
+
+namespace qm {
+
+QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const Rect& bounds,
+                   const QString& caption)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      sink_(sink),
+      fonts_(fonts),
+      bitmaps_(bitmaps) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // Without a frame the window's geometry is its client area, so the X window lands exactly
+    // on the requested top-left corner.
+    setGeometry(toQRect(bounds));
+    setFixedSize(bounds.width, bounds.height);
+    setWindowOpacity(0.0);
+}
+
+void QtWindow::showShaped() {
+    if (!shaped_) applyShape();
+    show();
+}
+
+void QtWindow::setLayered(Rgb key, std::uint8_t alpha) {
+    if (key_ != key) {
+        key_ = key;
+        if (shaped_) applyShape();
+    }
+    setWindowOpacity(alpha / 255.0);
+}
+
+void QtWindow::applyShape() {
+    if (!key_) return;
+    setMask(regionWithout(renderContent(), *key_));
+    shaped_ = true;
+}
+
+// Painted at the logical size: at a display scale Qt scales the shape with the window.
+QImage QtWindow::renderContent() {
+    QImage content(size(), QImage::Format_RGB32);
+    QPainter painter(&content);
+    QtCanvas canvas(painter, fonts_, bitmaps_);
+    sink_.paint(canvas, {0, 0, width(), height()});
+    return content;
+}
+
+void QtWindow::setCapture(bool hold) {
+    if (hold == captured_) return;
+    captured_ = hold;
+    if (hold) {
+        grabMouse();
+    } else {
+        releaseMouse();
+    }
+}
+
+void QtWindow::cancelCapture() {
+    captured_ = false;
+    releaseMouse();
+    sink_.captureCancelled();
+}
+
+void QtWindow::setHelpCursorArea(const Rect& client) {
+    helpArea_ = client;
+}
+
+void QtWindow::updateCursor(Point client) {
+    const bool help = helpArea_.contains(client);
+    if (help == helpCursor_) return;
+    helpCursor_ = help;
+    setCursor(help ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+}
+
+void QtWindow::createProgressBar(const Rect& bounds) {
+    bar_ = new QtProgressBar(sink_, *this, bounds);
+}
+
+QtProgressBar& QtWindow::progressBar() {
+    if (!bar_) throw Exception("the progress bar does not exist");
+    return *bar_;
+}
+
+bool QtWindow::overVisiblePart(Point client) const {
+    if (!rect().contains(toQPoint(client))) return false;
+    return mask().isEmpty() || mask().contains(toQPoint(client));
+}
+
+bool QtWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            auto& help = static_cast<QHelpEvent&>(*event);
+            showHint(sink_, *this, help, toPoint(help.pos()));
+            return true;
+        }
+        case QEvent::WindowDeactivate:
+        case QEvent::UngrabMouse:
+            if (captured_) cancelCapture();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void QtWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    QtCanvas canvas(painter, fonts_, bitmaps_);
+    sink_.paint(canvas, toRect(event->rect()));
+}
+
+void QtWindow::press(QMouseEvent& event, ShiftState extra) {
+    const auto button = mouseButtonOf(event.button());
+    if (!button) return;
+    const ShiftState shift = shiftStateOf(event.modifiers(), event.buttons()) | extra;
+    sink_.mouseDown(*button, shift, pixelAt(event.position()));
+}
+
+void QtWindow::mousePressEvent(QMouseEvent* event) {
+    press(*event, 0);
+}
+
+// Qt reports a double-click as press, release, double-click, release: the double-click event
+// stands for the second press.
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    press(*event, kDouble);
+}
+
+// The menu comes on the right button's release over the visible part, as the mouse-up first.
+void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const auto button = mouseButtonOf(event->button());
+    if (!button) return;
+    const Point client = pixelAt(event->position());
+    sink_.mouseUp(*button, shiftStateOf(event->modifiers(), event->buttons()), client);
+    if (*button == MouseButton::Right && overVisiblePart(client))
+        sink_.contextMenu(pixelAt(event->globalPosition()));
+}
+
+void QtWindow::mouseMoveEvent(QMouseEvent* event) {
+    const Point client = pixelAt(event->position());
+    updateCursor(client);
+    sink_.mouseMove(shiftStateOf(event->modifiers(), event->buttons()), client);
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* event) {
+    const int virtualKey = virtualKeyOf(event->key(), event->modifiers());
+    if (virtualKey == 0) return;
+    const ShiftState shift = shiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
+    if (sink_.keyDown(virtualKey, shift)) return;
+    if (requestsContextMenu(virtualKey, shift)) sink_.contextMenu(std::nullopt);
+}
+
+// A close request from the desktop: the program decides how to end.
+void QtWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    sink_.closeRequested();
+}
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#include "platform/qt/qt_x11_display.h"
+
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <string>
+
+#include "platform/exception.h"
+
+namespace qm {
+
+namespace {
+
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+
+// "xcb" or "xcb:options"; a list of fallbacks leaves the choice to Qt.
+bool platformIsXcb() {
+    const QByteArray platform = qgetenv(kPlatformVariable);
+    return platform == "xcb" || platform.startsWith("xcb:");
+}
+
+}  // namespace
+
+void preferX11Platform() {
+    if (!qEnvironmentVariableIsSet(kPlatformVariable)) qputenv(kPlatformVariable, "xcb");
+}
+
+void requireX11Display() {
+    if (!platformIsXcb()) return;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (!failed) return;
+    const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+    throw Exception("cannot open X display \"" + display + "\"");
+}
+
+}  // namespace qm
