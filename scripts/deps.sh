@@ -1,0 +1,22 @@
+# Installs the Debian packages a task needs, only those missing. Sourced by the other scripts.
+
+QM_PKGS_BUILD="cmake g++ make pkg-config libgtest-dev googletest qt6-base-dev libgl-dev
+    libxcb1-dev fonts-dejavu-core"
+QM_PKGS_X11="xvfb xauth picom xdotool x11-utils x11-xserver-utils x11-apps imagemagick python3"
+QM_PKGS_WINDOWS="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils"
+QM_PKGS_PACKAGE="desktop-file-utils appstream lintian dpkg-dev file"
+
+qm_install() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
