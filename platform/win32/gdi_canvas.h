@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/win32/dib_cache.h"
+#include "platform/win32/font_cache.h"
+#include "platform/win32/win32_api.h"
+
+namespace qm::win32 {
+
+// The framework's drawing calls on a GDI device context, clipped by the DC's clip region.
+class GdiCanvas : public Canvas {
+  public:
+    GdiCanvas(HDC dc, FontCache& fonts, DibCache& pictures);
+    void fillRect(const Rect& area, Rgb color) override;
+    void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) override;
+    void drawText(Point at, std::string_view utf8, const FontSpec& font) override;
+
+  private:
+    HDC dc_;
+    FontCache& fonts_;
+    DibCache& pictures_;
+};
+
+inline COLORREF toColorRef(Rgb color) {
+    return RGB(color.r, color.g, color.b);
+}
+
+}  // namespace qm::win32

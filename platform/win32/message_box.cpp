@@ -1,0 +1,22 @@
+#include "platform/win32/message_box.h"
+
+#include "platform/win32/utf16.h"
+
+namespace qm::win32 {
+
+UINT messageBoxStyle(MessageIcon icon) {
+    return MB_OK | MB_TASKMODAL | (icon == MessageIcon::Stop ? MB_ICONHAND : MB_ICONINFORMATION);
+}
+
+void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    MessageBoxW(nullptr, toUtf16(text).c_str(), toUtf16(caption).c_str(), messageBoxStyle(icon));
+}
+
+std::string fatalErrorText(const std::string& errorClass, const std::string& message,
+                           const std::string& module) {
+    std::string text = "Exception " + errorClass + " in module " + module + ".\n" + message;
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
+    return text;
+}
+
+}  // namespace qm::win32

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/win32/font_cache.h"
+#include "platform/win32/win32_api.h"
+
+namespace qm::win32 {
+
+// Text extents in a screen-compatible DC kept for the purpose: labels measure their text on
+// every change of caption.
+class TextMeasure {
+  public:
+    explicit TextMeasure(FontCache& fonts);
+    ~TextMeasure();
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    Size extent(const FontSpec& font, std::string_view utf8);
+
+  private:
+    FontCache& fonts_;
+    HDC dc_;
+    HGDIOBJ originalFont_;
+};
+
+}  // namespace qm::win32

@@ -1,0 +1,139 @@
+#include "platform/win32/win32_backend.h"
+
+#include "platform/exception.h"
+#include "platform/win32/message_box.h"
+#include "platform/win32/popup_menu.h"
+#include "platform/win32/screens.h"
+#include "platform/win32/system_state.h"
+#include "platform/win32/utf16.h"
+
+namespace qm::win32 {
+
+namespace {
+
+void initCommonControls() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
+    if (!InitCommonControlsEx(&controls)) throw Exception("Cannot load the common controls");
+}
+
+// The system's own tooltip font: the status-bar font in the tooltip text colour.
+FontSpec systemHintFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    FontSpec font{"Tahoma", -11, {}, false};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        font.face = toUtf8(metrics.lfStatusFont.lfFaceName);
+        font.height = metrics.lfStatusFont.lfHeight;
+        font.bold = metrics.lfStatusFont.lfWeight >= FW_BOLD;
+    }
+    const COLORREF text = GetSysColor(COLOR_INFOTEXT);
+    font.color = {GetRValue(text), GetGValue(text), GetBValue(text)};
+    return font;
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() : measure_(fonts_) {
+    initCommonControls();
+}
+
+Win32Backend::~Win32Backend() = default;
+
+int Win32Backend::run() {
+    MSG message{};
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got == -1) throw Exception("The message loop failed");
+        // Shortcuts come before the key goes anywhere else; a consumed key is not dispatched.
+        if (window_ && window_->offerKey(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32Backend::exitProcess(int exitStatus) {
+    ExitProcess(static_cast<UINT>(exitStatus));
+}
+
+void Win32Backend::createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
+                                std::span<const std::uint8_t>) {
+    // The icon comes from the program's MAINICON resource, which holds the same images.
+    window_ = std::make_unique<MainWindow>(sink, bounds, caption, application_.handle(), fonts_,
+                                           pictures_);
+    application_.setMainWindow(window_->handle(), sink);
+    applyHintFont();
+}
+
+void Win32Backend::showWindow() {
+    const StartMode mode = startModeOfProcess();
+    application_.showButton(mode == StartMode::Minimized);
+    if (mode == StartMode::Minimized) return;  // shown when the button is restored
+    window().show(mode == StartMode::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
+Size Win32Backend::textExtent(const FontSpec& font, std::string_view utf8) {
+    return measure_.extent(font, utf8);
+}
+
+void Win32Backend::createProgressBar(const Rect& bounds, bool smooth) {
+    window().createProgressBar(bounds, smooth);
+}
+
+void Win32Backend::setHintFont(const FontSpec& font) {
+    hintFont_ = font;
+    applyHintFont();
+}
+
+void Win32Backend::applyHintFont() {
+    if (window_ && hintFont_) window_->setHintFont(fonts_.get(*hintFont_), hintFont_->color);
+}
+
+FontSpec Win32Backend::hintFont() {
+    return hintFont_.value_or(systemHintFont());
+}
+
+TimerId Win32Backend::startTimer(unsigned intervalMs, TimerSink& sink) {
+    return timers_.start(intervalMs, sink);
+}
+
+std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                                        Point screen) {
+    return win32::trackPopupMenu(window().handle(), items, screen);
+}
+
+void Win32Backend::messageBox(const std::string& text, const std::string& caption,
+                              MessageIcon icon) {
+    showMessageBox(text, caption, icon);
+}
+
+Size Win32Backend::primaryDisplaySize() {
+    return win32::primaryDisplaySize();
+}
+
+Rect Win32Backend::workAreaFor(const Rect& window) {
+    return win32::workAreaFor(window);
+}
+
+MemoryStatus Win32Backend::memoryStatus() {
+    return readMemoryStatus();
+}
+
+std::string Win32Backend::decimalSeparator() {
+    return readDecimalSeparator();
+}
+
+MainWindow& Win32Backend::window() const {
+    if (!window_) throw Exception("The window does not exist yet");
+    return *window_;
+}
+
+ProgressBar& Win32Backend::bar() const {
+    ProgressBar* progressBar = window().progressBar();
+    if (!progressBar) throw Exception("The progress bar does not exist yet");
+    return *progressBar;
+}
+
+}  // namespace qm::win32

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/backend.h"
+#include "platform/win32/application_window.h"
+#include "platform/win32/dib_cache.h"
+#include "platform/win32/font_cache.h"
+#include "platform/win32/main_window.h"
+#include "platform/win32/text_measure.h"
+#include "platform/win32/timers.h"
+
+namespace qm::win32 {
+
+// The framework's platform on the Win32 API. It translates calls into Win32 calls and owns the
+// windows; the message loop is its own, modal loops (menus, message boxes) are the system's.
+class Win32Backend final : public Backend {
+  public:
+    Win32Backend();
+    ~Win32Backend() override;
+
+    void setTitle(const std::string& title) override { application_.setTitle(title); }
+    int run() override;
+    void quit(int exitStatus) override { PostQuitMessage(exitStatus); }
+    [[noreturn]] void exitProcess(int exitStatus) override;
+
+    void createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
+                      std::span<const std::uint8_t> icon) override;
+    void showWindow() override;
+    void setLayered(Rgb key, std::uint8_t alpha) override { window().setLayered(key, alpha); }
+    void moveWindow(Point topLeft) override { window().move(topLeft); }
+    void invalidate(const Rect& client) override { window().invalidate(client); }
+    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    void setCapture(bool hold) override { window().setCapture(hold); }
+    void setHelpCursorArea(const Rect& client) override { window().setHelpCursorArea(client); }
+    Point clientToScreen(Point client) override { return window().clientToScreen(client); }
+
+    void createProgressBar(const Rect& bounds, bool smooth) override;
+    void setProgressRange(int min, int max) override { bar().setRange(min, max); }
+    void setProgressPosition(int position) override { bar().setPosition(position); }
+
+    void setHintFont(const FontSpec& font) override;
+    FontSpec hintFont() override;
+
+    TimerId startTimer(unsigned intervalMs, TimerSink& sink) override;
+    void stopTimer(TimerId id) override { timers_.stop(id); }
+
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+                                              Point screen) override;
+    void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+
+    Size primaryDisplaySize() override;
+    Rect workAreaFor(const Rect& window) override;
+
+    MemoryStatus memoryStatus() override;
+    std::string decimalSeparator() override;
+
+  private:
+    MainWindow& window() const;
+    ProgressBar& bar() const;
+    void applyHintFont();
+
+    // Declared before the windows, which draw with them.
+    FontCache fonts_;
+    DibCache pictures_;
+    TextMeasure measure_;
+    Timers timers_;
+    ApplicationWindow application_;
+    std::optional<FontSpec> hintFont_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace qm::win32

@@ -1,0 +1,23 @@
+#include "platform/win32/window_class.h"
+
+#include "platform/exception.h"
+
+namespace qm::win32 {
+
+void registerWindowClass(const WNDCLASSEXW& windowClass) {
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw Exception("Cannot register the window class");
+}
+
+HINSTANCE moduleInstance() {
+    return GetModuleHandleW(nullptr);
+}
+
+std::wstring moduleBaseName() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::wstring full(path);
+    return full.substr(full.find_last_of(L"\\/") + 1);
+}
+
+}  // namespace qm::win32

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/win32/win32_api.h"
+
+namespace qm::win32 {
+
+// A window procedure that hands every message to the object passed as the creation parameter:
+// the object is attached to its HWND (GWLP_USERDATA) at WM_NCCREATE, so no state lives outside
+// it. T provides attach(HWND) and LRESULT handleMessage(UINT, WPARAM, LPARAM).
+template <class T>
+LRESULT CALLBACK forwardingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<T*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->attach(hwnd);
+    }
+    auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->handleMessage(message, wParam, lParam);
+}
+
+// Registers a class once per process; a second registration of the same name is not an error.
+void registerWindowClass(const WNDCLASSEXW& windowClass);
+
+HINSTANCE moduleInstance();
+// The program file's name without its folder, e.g. quellmark.exe.
+std::wstring moduleBaseName();
+
+}  // namespace qm::win32
