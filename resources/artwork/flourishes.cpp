@@ -1,0 +1,103 @@
+#include "resources/artwork/flourishes.h"
+
+#include "resources/artwork/det_math.h"
+#include "resources/artwork/skin_layout.h"
+#include "resources/artwork/stroke.h"
+
+namespace qm::art {
+namespace {
+
+constexpr int kSteps = 160;
+
+// Degrees, since the design was laid out in them.
+double deg(double d) {
+    return d * kPi / 180.0;
+}
+
+Path leafPath(Vec2 base, Vec2 tip, double bend) {
+    const Vec2 d = tip - base;
+    const Vec2 normal = {-d.y, d.x};
+    const Vec2 mid = base + d * 0.5 + normal * bend;
+    return bezier(base, base + (mid - base) * 0.9, tip + (mid - tip) * 0.6, tip, kSteps / 4);
+}
+
+// A pointed leaf with a hairline vein cut along its middle.
+void paintLeaf(CoverageMask& mask, Vec2 base, Vec2 tip, double bend, double width) {
+    const Path path = leafPath(base, tip, bend);
+    paint(mask, leaf(path, width));
+    if (width >= 2.6) {
+        const Path vein(path.begin() + static_cast<std::ptrdiff_t>(path.size() / 6),
+                        path.begin() + static_cast<std::ptrdiff_t>(path.size() * 3 / 4));
+        erase(mask, taper(vein, 0.32, 0.12, 0.0));
+    }
+}
+
+// A stem from `from` (leaving towards `control`) that rolls into a spiral and ends in a bud.
+struct Volute {
+    Vec2 from;
+    Vec2 control;
+    Vec2 centre;
+    double startAngle = 0.0;  // degrees
+    double sweep = 0.0;       // degrees, positive clockwise
+    double radius = 0.0;      // of the spiral's first turn
+    double stemWidth = 0.0;   // radius at `from`
+    double swell = 0.0;
+    double bud = 0.0;
+};
+
+void paintVolute(CoverageMask& mask, const Volute& v) {
+    const Path curl =
+        spiral(v.centre, deg(v.startAngle), deg(v.sweep), v.radius, v.radius * 0.22, kSteps);
+    const Path path = scroll(v.from, v.control, curl, kSteps);
+    paint(mask, taper(path, v.stemWidth, 0.45, v.swell));
+    mask.fillDisc(path.back(), v.bud);
+}
+
+// Both vines grow out from behind the ornament and run left, rolling into volutes in the space
+// the readout texts leave free.
+void vines(CoverageMask& mask) {
+    const Volute volutes[] = {
+        // lower vine into the large volute
+        {{250.0, 99.0}, {236.0, 108.5}, {199.0, 87.0}, 90.0, 420.0, 17.0, 0.6, 1.7, 1.9},
+        // its tail along the bottom edge
+        {{212.0, 107.0}, {150.0, 110.5}, {62.0, 101.5}, 90.0, 400.0, 6.5, 1.3, 0.5, 1.3},
+        // upper vine into the volute beside the readout
+        {{250.0, 61.0}, {246.0, 51.0}, {173.0, 66.0}, -90.0, -420.0, 12.5, 0.6, 1.4, 1.7},
+        // a curl rising from the tail beside the large volute
+        {{186.0, 107.5}, {178.0, 106.0}, {170.0, 95.0}, 0.0, -380.0, 6.0, 0.8, 0.5, 1.1},
+        // a small volute between the two, hanging from the upper vine
+        {{236.0, 53.0}, {231.0, 60.0}, {240.0, 73.0}, 180.0, -400.0, 8.0, 0.9, 0.6, 1.3},
+    };
+    for (const Volute& v : volutes) {
+        paintVolute(mask, v);
+    }
+}
+
+void leaves(CoverageMask& mask) {
+    paintLeaf(mask, {221.0, 105.0}, {233.0, 89.0}, 0.3, 3.0);
+    paintLeaf(mask, {150.0, 109.0}, {131.0, 103.5}, -0.3, 2.4);
+    paintLeaf(mask, {112.0, 109.5}, {96.0, 106.5}, -0.3, 1.9);
+    paintLeaf(mask, {206.0, 52.0}, {192.0, 63.0}, 0.3, 3.0);
+}
+
+// Pieces behind the ornament, wholly inside the About picture, so that the picture drawn a few
+// pixels off its place in the skin cuts no flourish in two.
+void behindOrnament(CoverageMask& mask) {
+    paintLeaf(mask, {272.0, 68.0}, {259.0, 58.0}, -0.2, 2.4);
+    paintLeaf(mask, {272.0, 97.0}, {259.0, 105.0}, 0.2, 2.4);
+    paintLeaf(mask, {268.0, 82.5}, {258.5, 82.5}, 0.0, 1.8);
+}
+
+}  // namespace
+
+CoverageMask drawFlourishes() {
+    CoverageMask mask(layout::kSkinWidth, layout::kSkinHeight);
+    vines(mask);
+    leaves(mask);
+    behindOrnament(mask);
+    const Box& box = layout::kFlourishes;
+    mask.clip(box.left, box.top, box.right + 1.0, box.bottom + 1.0);
+    return mask;
+}
+
+}  // namespace qm::art
