@@ -25,7 +25,11 @@ TEST(ArtworkDeterminism, RedrawingGivesTheCommittedFiles) {
     const std::filesystem::path out = scratch;
     std::filesystem::remove_all(out);
     std::filesystem::create_directories(out);
-    const std::string command = "\"" + std::string(program) + "\" \"" + out.string() + "\"";
+    std::string command = "\"";
+    command += program;
+    command += "\" \"";
+    command += out.string();
+    command += '"';
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const char* name : kArtworkFiles) {
         SCOPED_TRACE(name);
