@@ -58,11 +58,11 @@ void paintVolute(CoverageMask& mask, const Volute& v) {
 void vines(CoverageMask& mask) {
     const Volute volutes[] = {
         // lower vine into the large volute
-        {{250.0, 99.0}, {236.0, 108.5}, {199.0, 87.0}, 90.0, 420.0, 17.0, 0.6, 1.7, 1.9},
+        {{251.0, 97.5}, {238.0, 108.5}, {199.0, 87.0}, 90.0, 420.0, 17.0, 0.25, 1.8, 1.9},
         // its tail along the bottom edge
         {{212.0, 107.0}, {150.0, 110.5}, {62.0, 101.5}, 90.0, 400.0, 6.5, 1.3, 0.5, 1.3},
         // upper vine into the volute beside the readout
-        {{250.0, 61.0}, {246.0, 51.0}, {173.0, 66.0}, -90.0, -420.0, 12.5, 0.6, 1.4, 1.7},
+        {{251.0, 62.0}, {246.0, 51.0}, {173.0, 66.0}, -90.0, -420.0, 12.5, 0.25, 1.5, 1.7},
         // a curl rising from the tail beside the large volute
         {{186.0, 107.5}, {178.0, 106.0}, {170.0, 95.0}, 0.0, -380.0, 6.0, 0.8, 0.5, 1.1},
         // a small volute between the two, hanging from the upper vine
@@ -83,9 +83,11 @@ void leaves(CoverageMask& mask) {
 // Pieces behind the ornament, wholly inside the About picture, so that the picture drawn a few
 // pixels off its place in the skin cuts no flourish in two.
 void behindOrnament(CoverageMask& mask) {
-    paintLeaf(mask, {272.0, 68.0}, {259.0, 58.0}, -0.2, 2.4);
-    paintLeaf(mask, {272.0, 97.0}, {259.0, 105.0}, 0.2, 2.4);
-    paintLeaf(mask, {268.0, 82.5}, {258.5, 82.5}, 0.0, 1.8);
+    paintLeaf(mask, {272.0, 68.0}, {259.0, 58.0}, -0.25, 2.6);
+    paintLeaf(mask, {272.0, 97.0}, {259.0, 105.0}, 0.25, 2.6);
+    const Volute tendril = {{268.0, 86.0}, {262.0, 87.0}, {261.5, 80.5}, 90.0, 380.0,
+                            4.0,           0.9,           0.3,           0.9};
+    paintVolute(mask, tendril);
 }
 
 }  // namespace
