@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <clocale>
+#include <string>
+
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_locale.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_message_box.h"
+
+namespace qm {
+namespace {
+
+TEST(QtText, ACarriageReturnAloneBreaksTheLineInABox) {
+    const struct {
+        const char* in;
+        const char* shown;
+    } cases[] = {
+        {"Author : X. \rhttps://q.example", "Author : X. \nhttps://q.example"},
+        {"a\r\nb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\r\rb", "a\n\nb"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(messageBoxText(c.in), QString(c.shown)) << c.in;
+}
+
+TEST(QtText, TheShortcutGoesToTheMenusShortcutColumn) {
+    EXPECT_EQ(menuItemText({"&Close", "Ctrl+F4", true}), QString("&Close\tCtrl+F4"));
+    EXPECT_EQ(menuItemText({"About", "", false}), QString("About"));
+}
+
+TEST(QtText, FontHeightsAreEmPixelsWhenNegativeAndCellPixelsWhenPositive) {
+    const QFont em = qtFontFor({"Sans", -13, kRed, true});
+    EXPECT_EQ(em.pixelSize(), 13);
+    EXPECT_TRUE(em.bold());
+    const QFont cell = qtFontFor({"Sans", 30, kRed, false});
+    EXPECT_NEAR(QFontMetrics(cell).height(), 30, 1);
+    EXPECT_LT(cell.pixelSize(), 30);
+}
+
+TEST(QtText, TheSeparatorComesFromALocaleOfItsOwn) {
+    const std::string processLocale = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_EQ(radixCharacterOf("C"), ".");
+    EXPECT_EQ(radixCharacterOf("xx_NOWHERE.UTF-8"), ".");
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), processLocale);
+}
+
+}  // namespace
+}  // namespace qm

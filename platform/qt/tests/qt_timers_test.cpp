@@ -1,0 +1,60 @@
+#include "platform/qt/qt_timers.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <functional>
+
+namespace qm {
+namespace {
+
+struct CountingSink : TimerSink {
+    int ticks = 0;
+    std::function<void()> onTick;
+    void timerTick() override {
+        ++ticks;
+        if (onTick) onTick();
+    }
+};
+
+// Runs the event loop until `done` holds or five seconds have passed.
+void runUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+TEST(QtTimers, EachTimerTicksItsOwnSinkUntilStopped) {
+    QtTimers timers;
+    CountingSink a;
+    CountingSink b;
+    const TimerId idA = timers.start(10, a);
+    const TimerId idB = timers.start(10, b);
+    EXPECT_NE(idA, idB);
+    runUntil([&] { return a.ticks >= 3 && b.ticks >= 3; });
+    EXPECT_GE(a.ticks, 3);
+    EXPECT_GE(b.ticks, 3);
+    timers.stop(idA);
+    const int stoppedAt = a.ticks;
+    runUntil([&] { return b.ticks >= 10; });
+    EXPECT_EQ(a.ticks, stoppedAt);
+    timers.stop(idB);
+}
+
+TEST(QtTimers, ATimerCanStopItselfFromItsOwnTick) {
+    QtTimers timers;
+    CountingSink self;
+    CountingSink witness;
+    TimerId id = 0;
+    self.onTick = [&] { timers.stop(id); };
+    id = timers.start(10, self);
+    const TimerId witnessId = timers.start(10, witness);
+    runUntil([&] { return witness.ticks >= 6; });
+    EXPECT_EQ(self.ticks, 1);
+    timers.stop(witnessId);
+    timers.stop(witnessId);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,137 @@
+#include "platform/qt/qt_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/tests/recording_sink.h"
+
+namespace qm {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr QPoint kWindowAt{100, 200};
+constexpr Rect kBarBounds{24, 24, 10, 6};
+
+class QtWindowTest : public ::testing::Test {
+  protected:
+    QtWindowTest() : window(sink, fonts, bitmaps, {kWindowAt.x(), kWindowAt.y(), 40, 30}, "Q") {
+        window.setLayered(kFuchsia, 0);
+        window.createProgressBar(kBarBounds);
+        window.showShaped();
+    }
+
+    void mouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QPoint global = target.mapTo(&window, local) + kWindowAt;
+        QMouseEvent event(type, local, global, button, held, modifiers);
+        QCoreApplication::sendEvent(&target, &event);
+    }
+
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, qtKey, modifiers);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    RecordingSink sink;
+    QtFonts fonts;
+    QtBitmaps bitmaps;
+    QtWindow window;
+};
+
+TEST_F(QtWindowTest, ADoubleClickReportsItsSecondPressAsDouble) {
+    const QPoint p(12, 8);
+    mouse(window, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton,
+          Qt::ShiftModifier);
+    mouse(window, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(sink.calls, (Calls{"down L 8 12,8", "up L 0 12,8", "down L 73 12,8", "up L 0 12,8"}));
+}
+
+TEST_F(QtWindowTest, TheRightReleaseAsksForTheMenuOnlyOverTheVisiblePart) {
+    mouse(window, QEvent::MouseButtonRelease, {20, 20}, Qt::RightButton, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonRelease, {1, 1}, Qt::RightButton, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonRelease, {-30, 5}, Qt::RightButton, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonRelease, {20, 20}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(sink.calls, (Calls{"up R 0 20,20", "menu 120,220", "up R 0 1,1", "up R 0 -30,5",
+                                 "up L 0 20,20"}));
+}
+
+TEST_F(QtWindowTest, MovesOutsideTheWindowKeepTheirSign) {
+    mouse(window, QEvent::MouseMove, {-15, -4}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(sink.calls, (Calls{"move 8 -15,-4"}));
+}
+
+TEST_F(QtWindowTest, TheBarKeepsItsPressesAndReportsMovesInItsOwnCoordinates) {
+    QtProgressBar& bar = window.progressBar();
+    mouse(bar, QEvent::MouseButtonPress, {3, 2}, Qt::LeftButton, Qt::LeftButton);
+    mouse(bar, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+    mouse(bar, QEvent::MouseMove, {4, 1}, Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
+    mouse(bar, QEvent::MouseButtonPress, {3, 2}, Qt::RightButton, Qt::RightButton);
+    mouse(bar, QEvent::MouseButtonRelease, {3, 2}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(sink.calls, (Calls{"bar move 4 4,1", "menu 127,226"}));
+}
+
+TEST_F(QtWindowTest, TooltipsOfTheBarAskForTheHintAtTheWindowPoint) {
+    sink.hint = "42.00%";
+    QHelpEvent request(QEvent::ToolTip, {5, 3}, {129, 227});
+    QCoreApplication::sendEvent(&window.progressBar(), &request);
+    EXPECT_EQ(sink.calls, (Calls{"hint 29,27"}));
+    EXPECT_EQ(QToolTip::text(), "42.00%");
+
+    sink.hint.clear();
+    QHelpEvent none(QEvent::ToolTip, {12, 8}, {112, 208});
+    QCoreApplication::sendEvent(&window, &none);
+    EXPECT_FALSE(none.isAccepted());
+}
+
+TEST_F(QtWindowTest, KeysNobodyConsumedCanAskForTheKeyboardMenu) {
+    key(Qt::Key_Menu);
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    key(Qt::Key_F10);
+    sink.consumedKey = kVkApps;
+    key(Qt::Key_Menu);
+    EXPECT_EQ(sink.calls, (Calls{"key 93 0", "menu keyboard", "key 121 1", "menu keyboard",
+                                 "key 121 0", "key 93 0"}));
+}
+
+TEST_F(QtWindowTest, LosingTheWindowWhileHoldingTheMouseCancelsTheHoldOnce) {
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    window.setCapture(true);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    window.setCapture(false);
+    EXPECT_EQ(sink.calls, (Calls{"cancelled"}));
+}
+
+TEST_F(QtWindowTest, ACloseRequestIsPassedOnAndTheWindowStays) {
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(sink.calls, (Calls{"close"}));
+}
+
+TEST_F(QtWindowTest, TheShapeLeavesOutTheKeyColour) {
+    const QRegion shape = window.mask();
+    EXPECT_EQ(shape.boundingRect(), QRect(5, 5, 30, 20));
+    EXPECT_TRUE(shape.contains(QPoint(10, 10)));
+    EXPECT_FALSE(shape.contains(QPoint(4, 10)));
+}
+
+TEST_F(QtWindowTest, PicturesAreDrawnWithTheirOwnColoursClippedToTheirControl) {
+    sink.pictureClip = {10, 10, 3, 2};
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(3, 2, 1));
+    EXPECT_EQ(shown.pixel(12, 11), qRgb(6 * 16 + 3, 6 * 16 + 2, 6 * 16 + 1));
+    EXPECT_EQ(shown.pixel(13, 10), qRgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace qm
