@@ -8,6 +8,7 @@
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_tooltips.h"
 
 namespace qm {
 namespace {
@@ -37,6 +38,12 @@ TEST(QtText, FontHeightsAreEmPixelsWhenNegativeAndCellPixelsWhenPositive) {
     const QFont cell = qtFontFor({"Sans", 30, kRed, false});
     EXPECT_NEAR(QFontMetrics(cell).height(), 30, 1);
     EXPECT_LT(cell.pixelSize(), 30);
+}
+
+TEST(QtText, TheHintFontReadsBackAsItWasSet) {
+    const FontSpec red{"Sans", -13, kRed, true};
+    applyHintFont(qtFontFor(red), red.color);
+    EXPECT_EQ(currentHintFont(), red);
 }
 
 TEST(QtText, TheSeparatorComesFromALocaleOfItsOwn) {

@@ -133,5 +133,13 @@ TEST_F(QtWindowTest, PicturesAreDrawnWithTheirOwnColoursClippedToTheirControl) {
     EXPECT_EQ(shown.pixel(13, 10), qRgb(0, 0, 0));
 }
 
+TEST_F(QtWindowTest, TheHelpCursorShowsOnlyOverItsArea) {
+    window.setHelpCursorArea({20, 5, 10, 10});
+    mouse(window, QEvent::MouseMove, {25, 8}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::WhatsThisCursor);
+    mouse(window, QEvent::MouseMove, {30, 8}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
 }  // namespace
 }  // namespace qm
