@@ -58,15 +58,55 @@ void paintVolute(CoverageMask& mask, const Volute& v) {
 void vines(CoverageMask& mask) {
     const Volute volutes[] = {
         // lower vine into the large volute
-        {{251.0, 97.5}, {238.0, 108.5}, {199.0, 87.0}, 90.0, 420.0, 17.0, 0.25, 1.8, 1.9},
+        {.from = {251.0, 97.5},
+         .control = {238.0, 108.5},
+         .centre = {199.0, 87.0},
+         .startAngle = 90.0,
+         .sweep = 420.0,
+         .radius = 17.0,
+         .stemWidth = 0.25,
+         .swell = 1.8,
+         .bud = 1.9},
         // its tail along the bottom edge
-        {{212.0, 107.0}, {150.0, 110.5}, {62.0, 101.5}, 90.0, 400.0, 6.5, 1.3, 0.5, 1.3},
+        {.from = {212.0, 107.0},
+         .control = {150.0, 110.5},
+         .centre = {62.0, 101.5},
+         .startAngle = 90.0,
+         .sweep = 400.0,
+         .radius = 6.5,
+         .stemWidth = 1.3,
+         .swell = 0.5,
+         .bud = 1.3},
         // upper vine into the volute beside the readout
-        {{251.0, 62.0}, {246.0, 51.0}, {173.0, 66.0}, -90.0, -420.0, 12.5, 0.25, 1.5, 1.7},
+        {.from = {251.0, 62.0},
+         .control = {246.0, 51.0},
+         .centre = {173.0, 66.0},
+         .startAngle = -90.0,
+         .sweep = -420.0,
+         .radius = 12.5,
+         .stemWidth = 0.25,
+         .swell = 1.5,
+         .bud = 1.7},
         // a curl rising from the tail beside the large volute
-        {{186.0, 107.5}, {178.0, 106.0}, {170.0, 95.0}, 0.0, -380.0, 6.0, 0.8, 0.5, 1.1},
+        {.from = {186.0, 107.5},
+         .control = {178.0, 106.0},
+         .centre = {170.0, 95.0},
+         .startAngle = 0.0,
+         .sweep = -380.0,
+         .radius = 6.0,
+         .stemWidth = 0.8,
+         .swell = 0.5,
+         .bud = 1.1},
         // a small volute between the two, hanging from the upper vine
-        {{236.0, 53.0}, {231.0, 60.0}, {240.0, 73.0}, 180.0, -400.0, 8.0, 0.9, 0.6, 1.3},
+        {.from = {236.0, 53.0},
+         .control = {231.0, 60.0},
+         .centre = {240.0, 73.0},
+         .startAngle = 180.0,
+         .sweep = -400.0,
+         .radius = 8.0,
+         .stemWidth = 0.9,
+         .swell = 0.6,
+         .bud = 1.3},
     };
     for (const Volute& v : volutes) {
         paintVolute(mask, v);
@@ -85,8 +125,15 @@ void leaves(CoverageMask& mask) {
 void behindOrnament(CoverageMask& mask) {
     paintLeaf(mask, {272.0, 68.0}, {259.0, 58.0}, -0.25, 2.6);
     paintLeaf(mask, {272.0, 97.0}, {259.0, 105.0}, 0.25, 2.6);
-    const Volute tendril = {{268.0, 86.0}, {262.0, 87.0}, {261.5, 80.5}, 90.0, 380.0,
-                            4.0,           0.9,           0.3,           0.9};
+    const Volute tendril = {.from = {268.0, 86.0},
+                            .control = {262.0, 87.0},
+                            .centre = {261.5, 80.5},
+                            .startAngle = 90.0,
+                            .sweep = 380.0,
+                            .radius = 4.0,
+                            .stemWidth = 0.9,
+                            .swell = 0.3,
+                            .bud = 0.9};
     paintVolute(mask, tendril);
 }
 
