@@ -115,8 +115,8 @@ void vines(CoverageMask& mask) {
 
 void leaves(CoverageMask& mask) {
     paintLeaf(mask, {221.0, 105.0}, {233.0, 89.0}, 0.3, 3.0);
-    paintLeaf(mask, {150.0, 109.0}, {131.0, 103.5}, -0.3, 2.4);
-    paintLeaf(mask, {112.0, 109.5}, {96.0, 106.5}, -0.3, 1.9);
+    paintLeaf(mask, {150.0, 108.8}, {134.0, 100.5}, -0.3, 2.6);
+    paintLeaf(mask, {112.0, 109.3}, {98.0, 102.5}, -0.3, 2.1);
     paintLeaf(mask, {206.0, 52.0}, {192.0, 63.0}, 0.3, 3.0);
 }
 
