@@ -35,9 +35,11 @@ QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const R
     setWindowOpacity(0.0);
 }
 
+// Shown as a normal window is: active, so that keys and tooltips reach it at once.
 void QtWindow::showShaped() {
     if (!shaped_) applyShape();
     show();
+    activateWindow();
 }
 
 void QtWindow::setLayered(Rgb key, std::uint8_t alpha) {
