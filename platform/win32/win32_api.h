@@ -15,6 +15,9 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 
-#include <commctrl.h>
+// <windows.h> comes first: the others build on its types.
+// clang-format off
 #include <windows.h>
 #include <windowsx.h>
+#include <commctrl.h>
+// clang-format on

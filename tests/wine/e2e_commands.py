@@ -1,0 +1,103 @@
+"""The real program under Wine: context menu, About box, Ctrl+F4 and the close fade."""
+
+import unittest
+
+from wine_session import OPACITY_220, ROOT_COLOR, WineSession, wait_for
+
+LEFT, TOP = 1572, 877
+# A point of the panel that no label, picture or bar covers.
+PANEL = (LEFT + 200, TOP + 120)
+ABOUT_PICTURE = (LEFT + 285, TOP + 85)
+BAR = (LEFT + 120, TOP + 36)
+
+
+def shape(window):
+    return (window.wid, window.x, window.y, window.width, window.height)
+
+
+def new_windows(session, before):
+    """Windows shown since `before`: new ones, or hidden ones (Wine parks those at 1 x 1)
+    that now have a size and place."""
+    known = {shape(w) for w in before}
+    return [w for w in session.windows()
+            if shape(w) not in known and w.width > 1 and session.mapped(w)]
+
+
+def gone(session, window):
+    return not any(w.wid == window.wid and w.width > 1 and session.mapped(w)
+                   for w in session.windows())
+
+
+def wait_new_window(session, before, timeout=30):
+    return wait_for(lambda: new_windows(session, before), timeout, 0.2, "a new window")[0]
+
+
+class Commands(unittest.TestCase):
+    def test_right_click_opens_the_menu_at_the_pointer(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            before = session.windows()
+            session.click(*PANEL, button=3)
+            menu = wait_new_window(session, before)
+            session.save_screenshot("context-menu.png")
+            self.assertEqual((menu.x, menu.y), PANEL)
+            shot = session.screenshot(menu.x, menu.y, menu.width, menu.height)
+            inside = shot.pixel(menu.x + menu.width // 2, menu.y + menu.height - 4)
+            self.assertNotEqual(inside, ROOT_COLOR)
+            session.key(menu.x + 5, menu.y + 5, "Escape")
+            wait_for(lambda: gone(session, menu), 30, what="the menu to close")
+
+    def test_about_box_is_titled_quellmark_and_the_widget_fades_behind_it(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            before = session.windows()
+            session.click(*ABOUT_PICTURE)
+            box = wait_new_window(session, before)
+            self.assertEqual(box.name, "Quellmark")
+            session.save_screenshot("about-box.png")
+            # The box's own loop keeps the fade-out ticking.
+            wait_for(lambda: session.opacity(window) == 0, 60, 0.2, "the fade-out")
+            session.key(box.x + box.width // 2, box.y + box.height // 2, "Return")
+            session.wait_faded_in(window)
+
+    def test_ctrl_f4_fades_out_and_ends_with_status_1(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            session.click(*PANEL)  # no window manager activates it
+            session.key(*PANEL, "ctrl+F4")
+            self.assertEqual(session.wait_exit(60), 1)
+
+    def test_ctrl_shift_f4_does_not_close(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            session.click(*PANEL)
+            session.key(*PANEL, "ctrl+shift+F4")
+            # The close fade would take the opacity down from 220 within a second.
+            with self.assertRaises(AssertionError):
+                wait_for(lambda: session.opacity(window) != OPACITY_220, 3, 0.1)
+            self.assertIsNone(session.app.poll())
+
+    def test_resting_on_the_bar_shows_a_red_hint_that_goes_away(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            session.click(*PANEL)
+            before = session.windows()
+            session.xdotool("mousemove", BAR[0], BAR[1])
+            session.xdotool("mousemove", BAR[0] + 1, BAR[1])
+            tip = wait_new_window(session, before, timeout=20)
+            self.assertGreaterEqual(tip.y, BAR[1], "the hint stands below the pointer")
+            shot = session.screenshot(tip.x, tip.y, tip.width, tip.height)
+            pixels = [shot.pixel(tip.x + i, tip.y + j) for i in range(tip.width)
+                      for j in range(tip.height)]
+            self.assertTrue(any(r > 150 and g < 80 and b < 80 for r, g, b in pixels),
+                            "red hint text")
+            wait_for(lambda: gone(session, tip), 20, 0.2, "the hint to hide")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,67 @@
+"""The real program under Wine: dragging the panel moves the window, and a move that brings an
+edge nearer than 10 pixels to the work area's edge snaps onto it."""
+
+import time
+import unittest
+
+from wine_session import SCREEN_HEIGHT, SCREEN_WIDTH, WineSession, wait_for
+
+WIDTH, HEIGHT = 328, 143
+# Where on the window the drag takes hold: panel, with nothing above it.
+GRIP = (200, 120)
+
+
+def drag(session, start, end, steps=8):
+    session.xdotool("mousemove", *start)
+    time.sleep(0.1)
+    session.xdotool("mousedown", 1)
+    for i in range(1, steps + 1):
+        x = start[0] + (end[0] - start[0]) * i // steps
+        y = start[1] + (end[1] - start[1]) * i // steps
+        session.xdotool("mousemove", x, y)
+        time.sleep(0.03)
+    time.sleep(0.2)
+    session.xdotool("mouseup", 1)
+
+
+class Dragging(unittest.TestCase):
+    # Without a panel on the display the work area is the whole screen.
+    CASES = [
+        # aimed top-left corner, where the window lands
+        ("free move", (1472, 827), (1472, 827)),
+        ("right edge 5 px off snaps", (SCREEN_WIDTH - WIDTH - 5, 827),
+         (SCREEN_WIDTH - WIDTH, 827)),
+        ("right edge 10 px off stays", (SCREEN_WIDTH - WIDTH - 10, 827),
+         (SCREEN_WIDTH - WIDTH - 10, 827)),
+        ("bottom 9 px off snaps", (1400, SCREEN_HEIGHT - HEIGHT - 9),
+         (1400, SCREEN_HEIGHT - HEIGHT)),
+        ("left and top 5 px off snap", (5, 5), (0, 0)),
+        ("left 10 px off stays", (10, 400), (10, 400)),
+    ]
+
+    def test_drag_follows_the_pointer_and_snaps_to_the_edges(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            for name, aim, expected in self.CASES:
+                with self.subTest(name):
+                    left, top, _, _ = session.geometry(window)
+                    start = (left + GRIP[0], top + GRIP[1])
+                    drag(session, start, (aim[0] + GRIP[0], aim[1] + GRIP[1]))
+                    landed = wait_for(
+                        lambda: session.geometry(window)[:2] == expected and expected, 10,
+                        what=f"the window at {expected}, it is at {session.geometry(window)}")
+                    self.assertEqual(landed, expected)
+
+    def test_press_and_release_without_movement_moves_nothing(self):
+        with WineSession() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            before = session.geometry(window)
+            session.click(before[0] + GRIP[0], before[1] + GRIP[1])
+            time.sleep(0.5)
+            self.assertEqual(session.geometry(window), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
