@@ -1,0 +1,102 @@
+"""Questions about windows and properties, answered by xwininfo, xprop and xdotool."""
+
+import re
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class WindowInfo:
+    id: int
+    x: int
+    y: int
+    width: int
+    height: int
+    viewable: bool
+    override_redirect: bool
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    def contains(self, x, y):
+        return self.x <= x < self.right and self.y <= y < self.bottom
+
+
+class XQuery:
+    """Reads the server's state through the command-line tools of one session."""
+
+    def __init__(self, tool):
+        self._tool = tool
+
+    def window_info(self, window):
+        """Geometry and state of a window, or None once it is gone."""
+        result = self._tool(["xwininfo", "-id", hex(window)], check=False)
+        if result.returncode != 0:
+            return None
+        text = result.stdout
+
+        def field(label):
+            return re.search(rf"^\s*{label}:\s*(\S+)", text, re.M).group(1)
+
+        return WindowInfo(
+            id=window,
+            x=int(field("Absolute upper-left X")),
+            y=int(field("Absolute upper-left Y")),
+            width=int(field("Width")),
+            height=int(field("Height")),
+            viewable=field("Map State") == "IsViewable",
+            override_redirect=field("Override Redirect State") == "yes",
+        )
+
+    def top_levels(self):
+        """Ids of the root window's children, bottom to top."""
+        text = self._tool(["xwininfo", "-root", "-children"]).stdout
+        return [int(m.group(1), 16) for m in re.finditer(r"^\s+(0x[0-9a-f]+)", text, re.M)]
+
+    def mapped_override_redirect(self):
+        """Viewable override-redirect top-levels: menus and tooltips when no WM runs."""
+        infos = (self.window_info(w) for w in self.top_levels())
+        return [i for i in infos if i and i.viewable and i.override_redirect]
+
+    def visible_windows_named(self, name):
+        """Viewable windows whose name is exactly `name`, in xdotool's order."""
+        pattern = "^" + re.escape(name) + "$"
+        result = self._tool(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def property_text(self, window, name):
+        """xprop's rendering of one property, or None when it is not set."""
+        result = self._tool(["xprop", "-id", hex(window), name], check=False)
+        if result.returncode != 0 or "not found" in result.stdout or "no such atom" in result.stdout:
+            return None
+        return result.stdout
+
+    def cardinal(self, window, name):
+        """A single 32-bit CARDINAL property, or None when it is unset or the window is gone."""
+        text = self.property_text(window, name)
+        if text is None:
+            return None
+        match = re.search(r"=\s*(\d+)", text)
+        return int(match.group(1)) if match else None
+
+    def root_cardinals(self, name):
+        text = self._tool(["xprop", "-root", name]).stdout
+        return [int(v) for v in re.findall(r"\d+", text.split("=", 1)[1])] if "=" in text else []
+
+    def string_property(self, window, name):
+        text = self.property_text(window, name)
+        if text is None:
+            return None
+        match = re.search(r'=\s*"(.*)"', text)
+        return match.group(1) if match else None
+
+    def icon_sizes(self, window):
+        """(width, height) of each image in _NET_WM_ICON, in stored order."""
+        text = self.property_text(window, "_NET_WM_ICON")
+        if text is None:
+            return []
+        return [(int(w), int(h)) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", text)]
