@@ -57,20 +57,17 @@ class Image:
         return tuple(self.data[i:i + 3])
 
 
-class WineSession:
-    """Use as a context manager; everything it started is ended on exit."""
+class VirtualDisplay:
+    """An Xvfb of its own on a free display number, and the Wine prefix to use with it. On exit
+    every Wine process of the prefix and the X server are ended."""
 
-    def __init__(self):
-        self.program = os.environ["QM_PROGRAM"]
-        self.wine_run = os.environ["QM_WINE_RUN"]
-        self.prefix = os.environ["QM_WINEPREFIX"]
+    def __init__(self, prefix):
+        self.prefix = prefix
         self.display = None
         self.xvfb = None
-        self.app = None
 
     def __enter__(self):
-        number = _free_display()
-        self.display = f":{number}"
+        self.display = f":{_free_display()}"
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
              "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -81,9 +78,6 @@ class WineSession:
     def __exit__(self, *exc):
         subprocess.run(["wineserver", "-k"], env=self.env(), stderr=subprocess.DEVNULL,
                        timeout=60)
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait(timeout=30)
         if self.xvfb:
             self.xvfb.send_signal(signal.SIGTERM)
             self.xvfb.wait(timeout=30)
@@ -97,6 +91,25 @@ class WineSession:
     def _x(self, args, check=True, input=None):
         return subprocess.run(args, env=self.env(), check=check, capture_output=True,
                               input=input, timeout=60)
+
+
+class WineSession(VirtualDisplay):
+    """The program running on a virtual display; use as a context manager."""
+
+    def __init__(self):
+        super().__init__(os.environ["QM_WINEPREFIX"])
+        self.program = os.environ["QM_PROGRAM"]
+        self.wine_run = os.environ["QM_WINE_RUN"]
+        self.app = None
+
+    def __exit__(self, *exc):
+        try:
+            super().__exit__(*exc)
+        finally:
+            if self.app and self.app.poll() is None:
+                self.app.kill()
+                self.app.wait(timeout=30)
+        return False
 
     def x_output(self, args):
         return self._x(args).stdout.decode(errors="replace")

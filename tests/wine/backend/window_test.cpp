@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/win32/win32_backend.h"
+
+namespace qm::win32 {
+namespace {
+
+// Records what the backend delivers.
+struct Recorder : WindowSink, TimerSink {
+    struct Mouse {
+        char kind;
+        MouseButton button;
+        ShiftState shift;
+        Point at;
+    };
+    Backend* backend = nullptr;
+    std::vector<Mouse> mouse;
+    std::vector<std::optional<Point>> menus;
+    std::vector<Point> barMoves;
+    std::vector<int> keys;
+    bool consumeKeys = false;
+    int cancelled = 0;
+    int closes = 0;
+    int settings = 0;
+    int ticks = 0;
+    int quitAfterTicks = 0;
+
+    void paint(Canvas&, const Rect&) override {}
+    void mouseDown(MouseButton b, ShiftState s, Point p) override {
+        mouse.push_back({'d', b, s, p});
+    }
+    void mouseUp(MouseButton b, ShiftState s, Point p) override { mouse.push_back({'u', b, s, p}); }
+    void mouseMove(ShiftState s, Point p) override {
+        mouse.push_back({'m', MouseButton::Left, s, p});
+    }
+    void progressBarMouseMove(ShiftState, Point p) override { barMoves.push_back(p); }
+    bool keyDown(int key, ShiftState) override {
+        keys.push_back(key);
+        return consumeKeys;
+    }
+    void contextMenu(std::optional<Point> at) override { menus.push_back(at); }
+    void captureCancelled() override { ++cancelled; }
+    void closeRequested() override {
+        ++closes;
+        backend->quit(0);
+    }
+    void settingsChanged() override { ++settings; }
+    std::string hintAt(Point) override { return {}; }
+    void timerTick() override {
+        if (++ticks == quitAfterTicks) backend->quit(7);
+    }
+};
+
+class Win32WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sink.backend = &backend;
+        backend.setTitle("Quellmark");
+        backend.setHintFont({"Tahoma", -13, kRed, true});
+        backend.createWindow(sink, {100, 120, 328, 143}, "Quellmark", {});
+        backend.createProgressBar({24, 24, 225, 25}, true);
+        main = FindWindowW(L"QuellmarkWindow", L"Quellmark");
+        application = FindWindowW(L"QuellmarkApplication", nullptr);
+        ASSERT_TRUE(main && application);
+    }
+    HWND bar() const { return FindWindowExW(main, nullptr, PROGRESS_CLASSW, nullptr); }
+
+    Win32Backend backend;
+    Recorder sink;
+    HWND main = nullptr;
+    HWND application = nullptr;
+};
+
+TEST_F(Win32WindowTest, LayeredPopupOwnedByTheTitledApplicationWindow) {
+    const LONG_PTR style = GetWindowLongPtrW(main, GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
+    EXPECT_TRUE(GetWindowLongPtrW(main, GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_EQ(GetWindow(main, GW_OWNER), application);
+    wchar_t title[32] = {};
+    GetWindowTextW(application, title, 32);
+    EXPECT_STREQ(title, L"Quellmark");
+    EXPECT_TRUE(GetClassLongPtrW(main, GCL_STYLE) & CS_DBLCLKS);
+
+    backend.setLayered(kFuchsia, 123);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(main, &key, &alpha, &flags));
+    EXPECT_EQ(key, RGB(255, 0, 255));
+    EXPECT_EQ(alpha, 123);
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA));
+}
+
+TEST_F(Win32WindowTest, PlacedAndMovedToSignedPositions) {
+    RECT r{};
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 120);
+    EXPECT_EQ(r.right - r.left, 328);
+    EXPECT_EQ(r.bottom - r.top, 143);
+    backend.moveWindow({-50, 30});
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.left, -50);
+    EXPECT_EQ(r.top, 30);
+    EXPECT_EQ(backend.clientToScreen({5, 6}), (Point{-45, 36}));
+}
+
+TEST_F(Win32WindowTest, MouseMessagesArriveWithSignedPointsAndTheirState) {
+    SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 20));
+    SendMessageW(main, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(-5, -7));
+    SendMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(400, -1));
+    SendMessageW(main, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(11, 21));
+    SendMessageW(main, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(12, 22));
+    ASSERT_EQ(sink.mouse.size(), 5u);
+    EXPECT_EQ(sink.mouse[0].kind, 'd');
+    EXPECT_EQ(sink.mouse[0].shift, kLeftButton);
+    EXPECT_EQ(sink.mouse[1].at, (Point{-5, -7}));
+    EXPECT_EQ(sink.mouse[1].shift, kLeftButton | kShift);
+    EXPECT_EQ(sink.mouse[2].kind, 'u');
+    EXPECT_EQ(sink.mouse[2].at, (Point{400, -1}));
+    EXPECT_EQ(sink.mouse[3].shift, kLeftButton | kDouble);
+    EXPECT_EQ(sink.mouse[4].button, MouseButton::Right);
+    EXPECT_EQ(sink.mouse[4].shift, kRightButton | kDouble);
+}
+
+TEST_F(Win32WindowTest, RightReleaseThenContextMenuAtTheScreenPoint) {
+    SendMessageW(main, WM_RBUTTONUP, 0, MAKELPARAM(30, 40));
+    ASSERT_EQ(sink.mouse.size(), 1u);
+    EXPECT_EQ(sink.mouse[0].kind, 'u');
+    ASSERT_EQ(sink.menus.size(), 1u);
+    EXPECT_EQ(sink.menus[0], (Point{130, 160}));
+    SendMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), -1);
+    ASSERT_EQ(sink.menus.size(), 2u);
+    EXPECT_EQ(sink.menus[1], std::nullopt);
+    // The bar hands its request to the window.
+    SendMessageW(bar(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar()), MAKELPARAM(150, 170));
+    ASSERT_EQ(sink.menus.size(), 3u);
+    EXPECT_EQ(sink.menus[2], (Point{150, 170}));
+}
+
+TEST_F(Win32WindowTest, CancelledHoldIsReportedOnceAndOwnReleaseNever) {
+    backend.setCapture(true);
+    EXPECT_EQ(GetCapture(), main);
+    SendMessageW(main, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(sink.cancelled, 1);
+    EXPECT_EQ(GetCapture(), nullptr);
+    backend.setCapture(true);
+    backend.setCapture(false);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(sink.cancelled, 1);
+}
+
+TEST_F(Win32WindowTest, ProgressBarIsSmoothTakesItsValuesAndReportsMoves) {
+    ASSERT_TRUE(bar());
+    EXPECT_TRUE(GetWindowLongPtrW(bar(), GWL_STYLE) & PBS_SMOOTH);
+    backend.setProgressRange(0, 1000);
+    backend.setProgressPosition(250);
+    EXPECT_EQ(SendMessageW(bar(), PBM_GETPOS, 0, 0), 250);
+    EXPECT_EQ(SendMessageW(bar(), PBM_GETRANGE, FALSE, 0), 1000);
+    SendMessageW(bar(), WM_MOUSEMOVE, 0, MAKELPARAM(7, -2));
+    ASSERT_EQ(sink.barMoves.size(), 1u);
+    EXPECT_EQ(sink.barMoves[0], (Point{7, -2}));
+}
+
+TEST_F(Win32WindowTest, SettingsChangeAndCloseRequestsReachTheSink) {
+    SendMessageW(main, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(sink.settings, 1);
+    SendMessageW(application, WM_CLOSE, 0, 0);
+    SendMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(sink.closes, 2);
+    EXPECT_TRUE(IsWindow(main)) << "a close request destroys nothing";
+}
+
+// An unconsumed Alt+F4 goes on to the default handling, which closes; a consumed key goes
+// nowhere.
+TEST_F(Win32WindowTest, ConsumedKeysAreNotDispatched) {
+    backend.showWindow();
+    SetActiveWindow(main);
+    ASSERT_EQ(GetActiveWindow(), main);
+    constexpr LPARAM kAltDown = LPARAM(1) << 29;
+    for (const bool consume : {true, false}) {
+        sink.consumeKeys = consume;
+        sink.closes = 0;
+        PostMessageW(main, WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
+        PostMessageW(main, WM_NULL, 0, 0);
+        if (consume) PostQuitMessage(0);
+        EXPECT_EQ(backend.run(), 0);
+        EXPECT_EQ(sink.closes, consume ? 0 : 1) << consume;
+    }
+    EXPECT_EQ(sink.keys, (std::vector<int>{VK_F4, VK_F4}));
+}
+
+TEST_F(Win32WindowTest, TimersTickThroughTheLoopUntilStopped) {
+    Recorder other;
+    other.backend = &backend;
+    const TimerId stopped = backend.startTimer(10, other);
+    backend.stopTimer(stopped);
+    sink.quitAfterTicks = 3;
+    const TimerId running = backend.startTimer(1, sink);
+    EXPECT_NE(running, stopped);
+    EXPECT_EQ(backend.run(), 7);
+    EXPECT_EQ(sink.ticks, 3);
+    EXPECT_EQ(other.ticks, 0);
+    backend.stopTimer(running);
+}
+
+TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) {
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) *reinterpret_cast<HWND*>(found) = hwnd;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    ASSERT_TRUE(tooltip);
+    EXPECT_EQ(GetWindow(tooltip, GW_OWNER), main);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(tooltip, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(font.lfHeight, -13);
+    EXPECT_GE(font.lfWeight, FW_BOLD);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTIPTEXTCOLOR, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
+    EXPECT_EQ(backend.hintFont(), (FontSpec{"Tahoma", -13, kRed, true}));
+}
+
+TEST(Win32ScreenTest, PrimaryDisplayAndItsWorkArea) {
+    Win32Backend backend;
+    const Size display = backend.primaryDisplaySize();
+    EXPECT_EQ(display, (Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const Rect expected{work.left, work.top, work.right - work.left, work.bottom - work.top};
+    EXPECT_EQ(backend.workAreaFor({1572, 877, 328, 143}), expected);
+    // Far off every monitor: the nearest one's.
+    EXPECT_EQ(backend.workAreaFor({100000, 100000, 328, 143}), expected);
+}
+
+TEST(Win32MemoryTest, CountsAreTheSystemsAndConsistent) {
+    Win32Backend backend;
+    const MemoryStatus status = backend.memoryStatus();
+    EXPECT_GT(status.totalPhys, 0u);
+    EXPECT_LE(status.availPhys, status.totalPhys);
+    EXPECT_GT(status.totalPageFile, 0u);
+}
+
+}  // namespace
+}  // namespace qm::win32
