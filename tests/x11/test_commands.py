@@ -75,6 +75,7 @@ class CommandsTest(X11TestCase):
         widget.click(w.ABOUT_POINT)
         box = wait_for(lambda: next((x for x in session.query.visible_windows_named(w.NAME)
                                      if x != widget.window), None), 10, "the About box")
+        self.assertIn(box, session.query.top_levels(), "the About box is not a top-level")
         widget.wait_opacity(lambda o: o == 0, 10, "the widget to fade out behind the box")
         x, y = widget.screen_point(w.PANEL_BLACK)
         shot = wait_for(lambda: s if (s := session.shot("about-box")).pixel(x, y) == ROOT_COLOUR

@@ -4,7 +4,6 @@ from x11_session import wait_for
 
 NAME = "Quellmark"
 SIZE = (328, 143)
-RIGHT_MARGIN, BOTTOM_MARGIN = 20, 60
 
 OPACITY_MAX = 0xFFFFFFFF
 FULL_OPACITY = OPACITY_MAX * 220 / 255
@@ -19,10 +18,6 @@ BAR_POINT = (100, 36)
 LABEL_POINT = (30, 60)  # on lbl1
 ABOUT_POINT = (285, 85)
 LABEL_AREA = (24, 56, 176, 48)  # lbl1, lbl3 and lbl4
-
-
-def start_position(screen):
-    return screen[0] - SIZE[0] - RIGHT_MARGIN, screen[1] - SIZE[1] - BOTTOM_MARGIN
 
 
 def is_full(opacity):

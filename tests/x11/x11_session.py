@@ -18,7 +18,6 @@ from screenshot import Screenshot
 from xquery import XQuery
 
 ROOT_COLOUR = (0x33, 0x66, 0xCC)
-COMPOSITOR_GREY = (0x80, 0x80, 0x80)
 TOOL_TIMEOUT = 15
 
 
@@ -72,6 +71,7 @@ class Session:
     def __init__(self, shots_dir, label, screen=(1920, 1080)):
         self.screen = screen
         self.display = None
+        self._server = None
         self._shots_dir = Path(shots_dir)
         self._label = label
         self._processes = []
@@ -125,14 +125,12 @@ class Session:
         self.display = f":{number}"
 
     def _start_compositor(self):
-        for _ in range(3):
-            with open(self._tmp / "picom.log", "ab") as log:
-                picom = self._spawn(["picom", "--backend", "xrender", "--config", "/dev/null"],
-                                    env=self.env(), stdout=log, stderr=subprocess.STDOUT)
-            if self._wait_for_root_colour(picom):
-                return
-        raise AssertionError(f"picom never showed the root colour (Xvfb status "
-                             f"{self._server.poll()}):\n" + self._log("picom") + self._log("Xvfb"))
+        with open(self._tmp / "picom.log", "wb") as log:
+            picom = self._spawn(["picom", "--backend", "xrender", "--config", "/dev/null"],
+                                env=self.env(), stdout=log, stderr=subprocess.STDOUT)
+        if not self._wait_for_root_colour(picom):
+            raise AssertionError(f"picom (status {picom.poll()}) never showed the root colour:\n"
+                                 + self._log("picom"))
 
     def _log(self, name):
         return (self._tmp / f"{name}.log").read_text(errors="replace")

@@ -14,17 +14,6 @@ class WindowInfo:
     viewable: bool
     override_redirect: bool
 
-    @property
-    def right(self):
-        return self.x + self.width
-
-    @property
-    def bottom(self):
-        return self.y + self.height
-
-    def contains(self, x, y):
-        return self.x <= x < self.right and self.y <= y < self.bottom
-
 
 class XQuery:
     """Reads the server's state through the command-line tools of one session."""
@@ -82,10 +71,6 @@ class XQuery:
             return None
         match = re.search(r"=\s*(\d+)", text)
         return int(match.group(1)) if match else None
-
-    def root_cardinals(self, name):
-        text = self._tool(["xprop", "-root", name]).stdout
-        return [int(v) for v in re.findall(r"\d+", text.split("=", 1)[1])] if "=" in text else []
 
     def string_property(self, window, name):
         text = self.property_text(window, name)
