@@ -1,0 +1,47 @@
+#include "readout/proc_meminfo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "platform/exception.h"
+#include "readout/meminfo_parse.h"
+
+namespace qm {
+
+namespace {
+
+[[noreturn]] void failWithErrno(std::string_view what, const std::string& path, int error) {
+    throw Exception(std::string(what) + " " + path + ": " + std::system_category().message(error));
+}
+
+}  // namespace
+
+ProcMeminfo::ProcMeminfo(std::string path) : path_(std::move(path)) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) failWithErrno("Cannot open", path_, errno);
+}
+
+ProcMeminfo::~ProcMeminfo() {
+    ::close(fd_);
+}
+
+MemoryStatus ProcMeminfo::sample() {
+    ssize_t n;
+    do {
+        n = ::pread(fd_, buffer_.data(), buffer_.size(), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) failWithErrno("Cannot read", path_, errno);
+    if (static_cast<std::size_t>(n) == buffer_.size()) {
+        throw Exception("Cannot read " + path_ + ": larger than " + std::to_string(buffer_.size()) +
+                        " bytes");
+    }
+    return parseMeminfo(std::string_view(buffer_.data(), static_cast<std::size_t>(n)));
+}
+
+}  // namespace qm

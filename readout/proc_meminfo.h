@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/memory_status.h"
+
+namespace qm {
+
+// Samples the memory status from /proc/meminfo. The file is opened once and read again from its
+// start on every sample, with one system call into a buffer of its own, as a sample is taken
+// every millisecond. Errors raise qm::Exception.
+class ProcMeminfo {
+  public:
+    explicit ProcMeminfo(std::string path = "/proc/meminfo");
+    ~ProcMeminfo();
+    ProcMeminfo(const ProcMeminfo&) = delete;
+    ProcMeminfo& operator=(const ProcMeminfo&) = delete;
+
+    MemoryStatus sample();
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    // The file is about 1.5 KiB, but it grows with the kernel's configuration: 4 KiB is not
+    // always enough.
+    std::array<char, 8192> buffer_{};
+};
+
+}  // namespace qm

@@ -1,0 +1,243 @@
+#include "readout/readout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace qm {
+namespace {
+
+constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+constexpr std::uint64_t kMax = ~std::uint64_t{0};
+
+struct Case {
+    const char* what;
+    MemoryStatus sample;  // total, available, page file total, page file available
+    const char* used;
+    const char* total;
+    const char* percent;
+    const char* pageFile;
+    int barMax;
+    int barPosition;
+};
+
+void expectReadout(const Case& c, std::string_view separator) {
+    const Readout r = computeReadout(c.sample, separator);
+    EXPECT_EQ(r.used, c.used) << c.what;
+    EXPECT_EQ(r.total, c.total) << c.what;
+    EXPECT_EQ(r.percent, c.percent) << c.what;
+    EXPECT_EQ(r.pageFile, c.pageFile) << c.what;
+    EXPECT_EQ(r.barMax, c.barMax) << c.what;
+    EXPECT_EQ(r.barPosition, c.barPosition) << c.what;
+}
+
+// Worked samples and single figures with "." as the separator. Counts that did not fit the old
+// 32-bit fields keep their texts, as the arithmetic is exact on 64-bit counts.
+TEST(Readout, Samples) {
+    const Case cases[] = {
+        {"odd total",
+         {2147483647, 1073741824, 4294967295, 3221225472},
+         "Used : 1024.00 MB",
+         "Total : 2048.00 MB",
+         "50.00%",
+         "PF : 1024.00/4096.00 MB",
+         2147483647,
+         1073741823},
+        {"three quarters",
+         {1073741824, 268435456, 2147483648, 1610612736},
+         "Used : 768.00 MB",
+         "Total : 1024.00 MB",
+         "75.00%",
+         "PF : 512.00/2048.00 MB",
+         1073741824,
+         805306368},
+        {"below one megabyte",
+         {1048576, 524288, 2097152, 2097152},
+         "Used : .50 MB",
+         "Total : 1.00 MB",
+         "50.00%",
+         "PF : .00/2.00 MB",
+         1048576,
+         524288},
+        {"small share",
+         {268435456, 267255808, 402653184, 0},
+         "Used : 1.13 MB",
+         "Total : 256.00 MB",
+         ".44%",
+         "PF : 384.00/384.00 MB",
+         268435456,
+         1179648},
+        {"nothing in use",
+         {1073741824, 1073741824, 1000000000, 999999999},
+         "Used : .00 MB",
+         "Total : 1024.00 MB",
+         ".00%",
+         "PF : .00/953.67 MB",
+         1073741824,
+         0},
+        {"everything in use, page file over its total",
+         {1073741824, 0, 1048576, 2097152},
+         "Used : 1024.00 MB",
+         "Total : 1024.00 MB",
+         "100.00%",
+         "PF : -1.00/1.00 MB",
+         1073741824,
+         1073741824},
+        {"half a megabyte used, page file of total 0",
+         {1048576, 524288, 0, 0},
+         "Used : .50 MB",
+         "Total : 1.00 MB",
+         "50.00%",
+         "PF : .00/.00 MB",
+         1048576,
+         524288},
+        {"5242 bytes used",
+         {1048576, 1048576 - 5242, 0, 0},
+         "Used : .00 MB",
+         "Total : 1.00 MB",
+         ".50%",
+         "PF : .00/.00 MB",
+         1048576,
+         5242},
+        {"5243 bytes used",
+         {1048576, 1048576 - 5243, 0, 0},
+         "Used : .01 MB",
+         "Total : 1.00 MB",
+         ".50%",
+         "PF : .00/.00 MB",
+         1048576,
+         5243},
+        {"1.125 MB used",
+         {2097152, 2097152 - 1179648, 0, 0},
+         "Used : 1.13 MB",
+         "Total : 2.00 MB",
+         "56.25%",
+         "PF : .00/.00 MB",
+         2097152,
+         1179648},
+        {"0.125 %",
+         {800, 799, 0, 0},
+         "Used : .00 MB",
+         "Total : .00 MB",
+         ".13%",
+         "PF : .00/.00 MB",
+         800,
+         1},
+        {"7.985 %",
+         {180000, 180000 - 14373, 0, 0},
+         "Used : .01 MB",
+         "Total : .17 MB",
+         "7.99%",
+         "PF : .00/.00 MB",
+         180000,
+         14373},
+        {"available above total: negative, empty bar",
+         {1048576, 2097152, 0, 0},
+         "Used : -1.00 MB",
+         "Total : 1.00 MB",
+         "-100.00%",
+         "PF : .00/.00 MB",
+         1048576,
+         0},
+        {"total 0",
+         {0, 0, 0, 0},
+         "Used : .00 MB",
+         "Total : .00 MB",
+         ".00%",
+         "PF : .00/.00 MB",
+         1,
+         0},
+        {"total 0, a little available",
+         {0, 4096, 0, 0},
+         "Used : .00 MB",
+         "Total : .00 MB",
+         ".00%",
+         "PF : .00/.00 MB",
+         1,
+         0},
+        {"total 0, a megabyte available",
+         {0, 1048576, 0, 0},
+         "Used : -1.00 MB",
+         "Total : .00 MB",
+         ".00%",
+         "PF : .00/.00 MB",
+         1,
+         0},
+        {"largest total the bar takes as it is",
+         {2147483647, 1073741824, 0, 0},
+         "Used : 1024.00 MB",
+         "Total : 2048.00 MB",
+         "50.00%",
+         "PF : .00/.00 MB",
+         2147483647,
+         1073741823},
+        {"2^31: the bar halves",
+         {std::uint64_t{1} << 31, 0, 0, 0},
+         "Used : 2048.00 MB",
+         "Total : 2048.00 MB",
+         "100.00%",
+         "PF : .00/.00 MB",
+         1073741824,
+         1073741824},
+        {"64 GiB",
+         {64 * kGiB, 16 * kGiB, 32 * kGiB, 8 * kGiB},
+         "Used : 49152.00 MB",
+         "Total : 65536.00 MB",
+         "75.00%",
+         "PF : 24576.00/32768.00 MB",
+         1073741824,
+         805306368},
+        {"2^63",
+         {std::uint64_t{1} << 63, std::uint64_t{1} << 62, 0, 0},
+         "Used : 4398046511104.00 MB",
+         "Total : 8796093022208.00 MB",
+         "50.00%",
+         "PF : .00/.00 MB",
+         1073741824,
+         536870912},
+        {"largest counts",
+         {kMax, 0, kMax, 0},
+         "Used : 17592186044416.00 MB",
+         "Total : 17592186044416.00 MB",
+         "100.00%",
+         "PF : 17592186044416.00/17592186044416.00 MB",
+         2147483647,
+         2147483647},
+        {"largest negative counts",
+         {1, kMax, 0, kMax},
+         "Used : -17592186044416.00 MB",
+         "Total : .00 MB",
+         "-1844674407370955160000.00%",
+         "PF : -17592186044416.00/.00 MB",
+         1,
+         0},
+    };
+    for (const Case& c : cases) expectReadout(c, ".");
+}
+
+TEST(Readout, CommaSeparator) {
+    expectReadout({"odd total",
+                   {2147483647, 1073741824, 4294967295, 3221225472},
+                   "Used : 1024,00 MB",
+                   "Total : 2048,00 MB",
+                   "50,00%",
+                   "PF : 1024,00/4096,00 MB",
+                   2147483647,
+                   1073741823},
+                  ",");
+}
+
+TEST(Readout, ReusesItsStrings) {
+    Readout r;
+    computeReadout({kMax, 0, kMax, 0}, ".", r);
+    const char* used = r.used.data();
+    const char* pageFile = r.pageFile.data();
+    computeReadout({2147483647, 1073741824, 4294967295, 3221225472}, ".", r);
+    EXPECT_EQ(r.used, "Used : 1024.00 MB");
+    EXPECT_EQ(r.used.data(), used);
+    EXPECT_EQ(r.pageFile.data(), pageFile);
+}
+
+}  // namespace
+}  // namespace qm
