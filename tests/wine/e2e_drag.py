@@ -24,6 +24,14 @@ def drag(session, start, end, steps=8):
     session.xdotool("mouseup", 1)
 
 
+def assert_lands(session, window, expected):
+    try:
+        wait_for(lambda: session.geometry(window)[:2] == expected, 10)
+    except AssertionError:
+        raise AssertionError(f"the window is at {session.geometry(window)[:2]}, "
+                             f"not at {expected}") from None
+
+
 class Dragging(unittest.TestCase):
     # Without a panel on the display the work area is the whole screen.
     CASES = [
@@ -48,10 +56,26 @@ class Dragging(unittest.TestCase):
                     left, top, _, _ = session.geometry(window)
                     start = (left + GRIP[0], top + GRIP[1])
                     drag(session, start, (aim[0] + GRIP[0], aim[1] + GRIP[1]))
-                    landed = wait_for(
-                        lambda: session.geometry(window)[:2] == expected and expected, 10,
-                        what=f"the window at {expected}, it is at {session.geometry(window)}")
-                    self.assertEqual(landed, expected)
+                    assert_lands(session, window, expected)
+
+    def test_edges_of_a_work_area_that_does_not_start_at_0(self):
+        area = (100, 50, 1720, 980)  # panels at the left and at the top
+        cases = [
+            ("left edge 5 px off snaps", (105, 400), (100, 400)),
+            ("top edge 9 px off snaps", (600, 59), (600, 50)),
+            ("left edge 10 px off stays", (110, 400), (110, 400)),
+            ("screen edge is no edge", (4, 400), (4, 400)),
+        ]
+        with WineSession() as session:
+            session.set_work_area(*area)
+            window = session.start()
+            session.wait_faded_in(window)
+            for name, aim, expected in cases:
+                with self.subTest(name):
+                    left, top, _, _ = session.geometry(window)
+                    drag(session, (left + GRIP[0], top + GRIP[1]),
+                         (aim[0] + GRIP[0], aim[1] + GRIP[1]))
+                    assert_lands(session, window, expected)
 
     def test_press_and_release_without_movement_moves_nothing(self):
         with WineSession() as session:

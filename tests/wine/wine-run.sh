@@ -43,7 +43,11 @@ if [ ! -f "$WINEPREFIX/.initialised" ]; then
 fi
 
 # A Wine start with no server running costs seconds; a server that outlives its last client by
-# a little keeps a run of tests fast, and still ends by itself.
-wineserver -p30 >/dev/null 2>&1 || true
+# a little keeps a run of tests fast, and still ends by itself. The prefix's system processes
+# live as long as the server: they are started here, away from our output, so that they hold
+# no pipe of the caller open (a test runner would wait for it).
+if wineserver -p30 >/dev/null 2>&1; then
+    "$loader" wineboot >/dev/null 2>&1 </dev/null || true
+fi
 
 exec "$loader" "$@"

@@ -157,7 +157,7 @@ class WineSession(VirtualDisplay):
                 return w
         return None
 
-    def wait_for_widget(self, timeout=120):
+    def wait_for_widget(self, timeout=300):
         return wait_for(self.widget, timeout, 0.5, "the widget's window")
 
     def geometry(self, window):
@@ -175,6 +175,11 @@ class WineSession(VirtualDisplay):
 
     def wait_faded_in(self, window, timeout=60):
         wait_for(lambda: self.opacity(window) == OPACITY_220, timeout, 0.2, "the fade-in")
+
+    def set_work_area(self, x, y, width, height):
+        """What a panel would announce on the root window; Wine reads it as the work area."""
+        self._x(["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
+                 f"{x},{y},{width},{height}"])
 
     # Input
 
