@@ -13,7 +13,43 @@ std::string keyName(int key) {
     return {};
 }
 
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isAccessCandidate(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The character after a single '&', if the caption names one.
+char accessKeyOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return upper(caption[i + 1]);
+        ++i;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::vector<std::string> captionsWithAccessKeys(const std::vector<std::string>& captions) {
+    std::string used;
+    for (const std::string& caption : captions)
+        if (const char key = accessKeyOf(caption)) used += key;
+    std::vector<std::string> result = captions;
+    for (std::string& caption : result) {
+        if (caption == "-" || accessKeyOf(caption)) continue;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            const char c = caption[i];
+            if (!isAccessCandidate(c) || used.find(upper(c)) != std::string::npos) continue;
+            used += upper(c);
+            caption.insert(i, 1, '&');
+            break;
+        }
+    }
+    return result;
+}
 
 std::string shortCutToText(int shortCut) {
     const std::string key = keyName(shortCut & 0xFF);
@@ -26,10 +62,13 @@ std::string shortCutToText(int shortCut) {
 }
 
 void TPopupMenu::Popup(Point screen) {
+    std::vector<std::string> captions;
+    for (const TMenuItem* item : items_) captions.push_back(item->Caption);
+    captions = captionsWithAccessKeys(captions);
     std::vector<MenuItemSpec> specs;
     specs.reserve(items_.size());
-    for (const TMenuItem* item : items_)
-        specs.push_back({item->Caption, shortCutToText(item->ShortCut), item->Default});
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        specs.push_back({captions[i], shortCutToText(items_[i]->ShortCut), items_[i]->Default});
     const auto chosen = owner_->backend().trackPopupMenu(specs, screen);
     if (chosen && *chosen < items_.size()) {
         TMenuItem* item = items_[*chosen];

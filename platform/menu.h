@@ -20,6 +20,10 @@ class TMenuItem : public TComponent {
     bool isSeparator() const { return Caption == "-"; }
 };
 
+// The captions as the menu shows them: an item without an access key gets the first letter or
+// digit of its caption that no other item uses.
+std::vector<std::string> captionsWithAccessKeys(const std::vector<std::string>& captions);
+
 // "Ctrl+F4" for 0x4073; empty for no shortcut.
 std::string shortCutToText(int shortCut);
 

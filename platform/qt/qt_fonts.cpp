@@ -1,6 +1,7 @@
 #include "platform/qt/qt_fonts.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -20,10 +21,23 @@ int emForCell(QFont font, int cell) {
     return std::max(1, static_cast<int>(std::lround(double(cell) * cell / measured)));
 }
 
+// Metric-near faces for the Windows faces the form asks for, tried in this order before
+// fontconfig's general fallback: the default sans face is much wider and pushes the texts off
+// the panel.
+QStringList facesFor(const std::string& face) {
+    QStringList faces{QString::fromStdString(face)};
+    if (face == "Trebuchet MS" || face == "Tahoma" || face == "MS Sans Serif")
+        faces << "Liberation Sans"
+              << "Arimo"
+              << "Arial";
+    return faces;
+}
+
 }  // namespace
 
 QFont qtFontFor(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.face));
+    QFont font;
+    font.setFamilies(facesFor(spec.face));
     font.setBold(spec.bold);
     if (spec.height < 0) font.setPixelSize(-spec.height);
     if (spec.height > 0) font.setPixelSize(emForCell(font, spec.height));

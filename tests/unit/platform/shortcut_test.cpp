@@ -15,6 +15,16 @@ TEST(ShortCutText, NamesTheModifiersAndTheKey) {
     EXPECT_EQ(shortCutToText(0), "");
 }
 
+TEST(AccessKeys, ItemsWithoutOneGetTheFirstCharacterNoOtherItemUses) {
+    EXPECT_EQ(captionsWithAccessKeys({"&Close", "-", "About"}),
+              (std::vector<std::string>{"&Close", "-", "&About"}));
+    EXPECT_EQ(captionsWithAccessKeys({"Copy", "&Close", "Cut"}),
+              (std::vector<std::string>{"C&opy", "&Close", "C&ut"}));
+    EXPECT_EQ(captionsWithAccessKeys({"Fish && chips", "&Fold"}),
+              (std::vector<std::string>{"F&ish && chips", "&Fold"}));
+    EXPECT_EQ(captionsWithAccessKeys({"A", "a", "1"}), (std::vector<std::string>{"&A", "a", "&1"}));
+}
+
 class MenuShortcut : public testing::Test {
   protected:
     void SetUp() override {

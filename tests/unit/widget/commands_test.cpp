@@ -44,7 +44,7 @@ TEST_F(Commands, TheContextMenuHoldsCloseAsDefaultWithItsShortcutASeparatorAndAb
     EXPECT_EQ(items[0].shortcut, "Ctrl+F4");
     EXPECT_TRUE(items[0].isDefault);
     EXPECT_EQ(items[1].caption, "-");
-    EXPECT_EQ(items[2].caption, "About");
+    EXPECT_EQ(items[2].caption, "&About");
     EXPECT_FALSE(items[2].isDefault);
     EXPECT_EQ(backend.menus[0].at, (Point{1700, 990}));
     // From the keyboard: at the window's top-left corner.
