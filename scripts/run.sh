@@ -15,7 +15,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     exec "$binary"
 fi
 
-qm_install $QM_PKGS_X11
+qm_install $QM_PKGS_X11 hsetroot
 display=":$(( (RANDOM % 400) + 100 ))"
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
@@ -23,7 +23,8 @@ trap cleanup EXIT INT TERM
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY="$display" xsetroot -solid '#3a6ea5'
+# A root picture, which the compositor shows (it ignores a plain root colour).
+DISPLAY="$display" hsetroot -solid '#3a6ea5' >/dev/null
 DISPLAY="$display" picom --backend xrender --config /dev/null >/dev/null 2>&1 &
 pids+=($!)
 DISPLAY="$display" "$binary" &
