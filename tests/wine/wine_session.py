@@ -70,7 +70,8 @@ class VirtualDisplay:
         self.display = f":{_free_display()}"
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
-             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         wait_for(lambda: self._x(["xdpyinfo"], check=False).returncode == 0, 30,
                  what="the X server")
         return self
