@@ -9,6 +9,8 @@ LEFT, TOP = 1572, 877
 PANEL = (LEFT + 200, TOP + 120)
 ABOUT_PICTURE = (LEFT + 285, TOP + 85)
 BAR = (LEFT + 120, TOP + 36)
+# The magenta frame around the panel: a hole the mouse passes through.
+FRAME = (LEFT + 3, TOP + 70)
 
 
 def shape(window):
@@ -38,6 +40,9 @@ class Commands(unittest.TestCase):
             window = session.start()
             session.wait_faded_in(window)
             before = session.windows()
+            session.click(*FRAME, button=3)
+            with self.assertRaises(AssertionError, msg="a click on the frame opens nothing"):
+                wait_new_window(session, before, timeout=3)
             session.click(*PANEL, button=3)
             menu = wait_new_window(session, before)
             session.save_screenshot("context-menu.png")
