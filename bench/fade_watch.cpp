@@ -107,7 +107,7 @@ void report(const std::vector<OpacityChange>& changes) {
                 steps > 0 ? steps - 1 : 0, perStep);
     if (first > 0) {
         const double fromZero = changes.back().serverTimeMs - changes.front().serverTimeMs;
-        std::printf("fade-in from opacity 0 set to 220: %.0f ms\n", fromZero);
+        std::printf("fade-in from the window's first opacity (0) to 220: %.0f ms\n", fromZero);
     }
     std::printf("fade-in wall time (44 ticks at the measured step): %.0f ms (nominal 440 ms)\n",
                 perStep * 44);

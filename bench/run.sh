@@ -1,0 +1,344 @@
+#!/usr/bin/env bash
+# Measures what the widget costs and prints every figure and ratio:
+#   per sample      one readout tick on the headless backend, beside one bare pread of
+#                   /proc/meminfo; FormatTwoDecimals alone
+#   endurance       ten million ticks and a thousand fade cycles under ASan, LSan and UBSan
+#   whole program   CPU time of the real widget and of the X server under Xvfb with
+#                   picom --backend xrender, beside Debian's conky showing the same figures at
+#                   the same 10 ms interval, one after the other on a fresh display each
+#   fade-in         wall time of the start-up fade, from the X server's timestamps
+#   memory          private memory and RSS of the widget and of conky, after start and later
+#
+# Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N]
+#   --memory-seconds  how long the memory check runs (default 600)
+#   --cpu-seconds     the CPU window of each whole-program run (default 30)
+# The defaults take about 16 minutes. Exits non-zero only when a measurement could not be made
+# or the endurance run failed; a missed target is reported, not an error.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-bench"
+memory_seconds=600
+cpu_seconds=30
+warmup_seconds=3
+
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --memory-seconds) memory_seconds="$2"; shift 2 ;;
+        --cpu-seconds) cpu_seconds="$2"; shift 2 ;;
+        -h | --help) sed -n '2,19p' "$0"; exit 0 ;;
+        *) echo "unknown option: $1" >&2; exit 2 ;;
+    esac
+done
+
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libbenchmark-dev
+    libgtest-dev googletest fonts-dejavu-core xvfb xauth picom conky-std strace x11-apps
+    util-linux)
+
+install_missing() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+install_missing "${packages[@]}"
+
+echo "== Build (Release, $build)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCH=ON \
+    -DQM_BUILD_TESTS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_feed \
+    qm_wakeup_floor endurance_test >"$build/build.log" 2>&1 || { tail -40 "$build/build.log"; exit 1; }
+
+work="$build/bench-run"
+rm -rf "$work"
+mkdir -p "$work"
+widget="$build/app/quellmark"
+hz="$(getconf CLK_TCK)"
+verdicts=()
+failed=0
+
+echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
+
+# ---- per sample -------------------------------------------------------------------------------
+echo
+echo "== Per sample: one readout tick on the headless backend (CPU time, median of 5)"
+"$build/bench/qm_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_color=false | tee "$work/bench.txt"
+verdicts+=("$(grep '^Per-sample target' "$work/bench.txt")")
+
+# ---- endurance --------------------------------------------------------------------------------
+echo
+echo "== Endurance: 10,000,000 readout ticks and 1000 fade cycles under ASan + LSan + UBSan"
+start=$(date +%s)
+if ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/bench/endurance/endurance_test" >"$work/endurance.txt" 2>&1; then
+    endurance="passed: no leak, no error, memory flat"
+else
+    endurance="FAILED (see $work/endurance.txt)"
+    failed=1
+fi
+grep '^endurance:' "$work/endurance.txt" || tail -20 "$work/endurance.txt"
+echo "Endurance run $endurance, in $(( $(date +%s) - start )) s"
+verdicts+=("Endurance: $endurance")
+
+# ---- whole program ----------------------------------------------------------------------------
+# Besides the machine's own /proc/meminfo ("live"), the measured program can be given a copy
+# of it, bound over /proc/meminfo in a private mount namespace of that program alone: a copy that
+# a helper rewrites every 5 ms ("changing": new figures on every tick), or a frozen one
+# ("steady": every tick rewrites equal figures). That needs root; without it only "live" runs.
+frozen="$work/meminfo.frozen"
+fed="$work/meminfo.fed"
+cat /proc/meminfo >"$frozen"
+can_bind=0
+if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private \
+    sh -c 'mount --bind "$1" /proc/meminfo' sh "$frozen" 2>/dev/null; then
+    can_bind=1
+fi
+
+cat >"$work/conky.conf" <<'EOF'
+-- The widget's four figures and its bar, refreshed every 10 ms, in a window of its own.
+conky.config = {
+    out_to_x = true,
+    out_to_console = false,
+    own_window = true,
+    own_window_type = 'normal',
+    own_window_title = 'conky',
+    own_window_hints = 'undecorated',
+    own_window_colour = 'black',
+    double_buffer = true,
+    background = false,
+    update_interval = 0.01,
+    alignment = 'bottom_right',
+    gap_x = 20,
+    gap_y = 60,
+    minimum_width = 328,
+    minimum_height = 143,
+    use_xft = true,
+    font = 'DejaVu Sans:bold:size=9',
+    default_color = 'white',
+}
+conky.text = [[
+Used : $mem
+Total : $memmax
+${color red}$memperc%${color} ${membar 10,180}
+PF : $swap/$swapmax
+]]
+EOF
+
+# utime + stime of a process, in clock ticks (the command name may hold spaces).
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+percent() { awk -v t="$1" -v hz="$hz" -v s="$cpu_seconds" 'BEGIN {printf "%.2f", t / hz / s * 100}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
+private_and_rss() {
+    awk '/^Rss:/ {r = $2} /^Private_Clean:/ {c = $2} /^Private_Dirty:/ {d = $2}
+         END {print c + d, r}' "/proc/$1/smaps_rollup"
+}
+# Ends these children of the script and forgets them, so that the exit trap never signals a
+# process id that the system may have handed to another process since.
+stop() {
+    local pid child kept=()
+    for pid in "$@"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    for child in "${children[@]}"; do
+        for pid in "$@"; do [ "$child" = "$pid" ] && continue 2; done
+        kept+=("$child")
+    done
+    children=("${kept[@]}")
+}
+
+xvfb_pid=""
+picom_pid=""
+display=""
+children=()
+cleanup() { stop "${children[@]}" $picom_pid $xvfb_pid; }
+trap cleanup EXIT
+
+start_display() {
+    local number="$work/display.number"
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >>"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+    [ -s "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    display=":$(head -1 "$number")"
+    DISPLAY="$display" picom --backend xrender --config /dev/null >>"$work/picom.log" 2>&1 &
+    picom_pid=$!
+    sleep 1
+}
+stop_display() {
+    stop "$picom_pid" "$xvfb_pid"
+    picom_pid=""
+    xvfb_pid=""
+}
+
+# Samples of /proc/meminfo per second, counted from the program's system calls over 2 s.
+samples_per_second() {
+    timeout 2 strace -f -qq -y -e trace=openat,pread64 -o "$work/strace.txt" -p "$1" \
+        >/dev/null 2>&1 || true
+    local n
+    n=$(grep -cE 'openat\(.*"/proc/meminfo"|pread64\([0-9]+</proc/meminfo>' "$work/strace.txt" || true)
+    echo $(( n / 2 ))
+}
+
+# Whether the screen differs between two shots a second apart.
+screen_changes() {
+    local a b
+    a=$(DISPLAY="$display" xwd -root -silent | md5sum)
+    sleep 1
+    b=$(DISPLAY="$display" xwd -root -silent | md5sum)
+    [ "$a" != "$b" ] && echo yes || echo no
+}
+
+declare -A cpu xcpu ccpu rate shown
+# measure KEY CONDITION COMMAND...: one program alone on a fresh display, CPU over the window.
+measure() {
+    local key="$1" condition="$2"
+    shift 2
+    start_display
+    local feed="" launch=("$@") source=""
+    case "$condition" in
+        changing)
+            cat /proc/meminfo >"$fed"
+            "$build/bench/qm_meminfo_feed" "$fed" $(( warmup_seconds + cpu_seconds + 30 )) &
+            feed=$!
+            children+=("$feed")
+            source="$fed"
+            ;;
+        steady) source="$frozen" ;;
+    esac
+    if [ -n "$source" ]; then
+        launch=(unshare -m --propagation private sh -c \
+            'mount --bind "$0" /proc/meminfo && exec "$@"' "$source" "$@")
+    fi
+    DISPLAY="$display" "${launch[@]}" >>"$work/$key.log" 2>&1 &
+    local pid=$!
+    children+=("$pid")
+    sleep "$warmup_seconds"
+    kill -0 "$pid" 2>/dev/null || { echo "$key ($condition) did not stay up" >&2; exit 1; }
+    local p0 x0 c0
+    p0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$xvfb_pid"); c0=$(cpu_ticks "$picom_pid")
+    sleep "$cpu_seconds"
+    cpu[$key,$condition]=$(( $(cpu_ticks "$pid") - p0 ))
+    xcpu[$key,$condition]=$(( $(cpu_ticks "$xvfb_pid") - x0 ))
+    ccpu[$key,$condition]=$(( $(cpu_ticks "$picom_pid") - c0 ))
+    if [ "$key" = floor ]; then
+        rate[$key,$condition]="-"
+        shown[$key,$condition]="-"
+    else
+        rate[$key,$condition]=$(samples_per_second "$pid")
+        shown[$key,$condition]=$(screen_changes)
+    fi
+    stop "$pid" $feed
+    stop_display
+}
+
+echo
+echo "== Fade-in: the real widget on Xvfb + picom"
+start_display
+DISPLAY="$display" "$build/bench/qm_fade_watch" 15000 >"$work/fade.txt" 2>&1 &
+watch_pid=$!
+for _ in $(seq 50); do grep -q ready "$work/fade.txt" && break; sleep 0.1; done
+DISPLAY="$display" "$widget" >>"$work/widget.log" 2>&1 &
+fade_widget=$!
+wait "$watch_pid" || failed=1
+stop "$fade_widget"
+stop_display
+grep -v ready "$work/fade.txt"
+fade_line=$(grep 'wall time' "$work/fade.txt" || echo "fade-in: not measured")
+
+conditions=(live)
+[ "$can_bind" -eq 1 ] && conditions+=(changing steady)
+echo
+echo "== Whole program: ${cpu_seconds} s after a ${warmup_seconds} s warm-up, each alone on a fresh Xvfb + picom"
+echo "   live:     the machine's own /proc/meminfo, as it moves"
+if [ "$can_bind" -eq 1 ]; then
+    echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
+    echo "   steady:   a frozen copy, so every tick rewrites equal figures"
+fi
+for condition in "${conditions[@]}"; do
+    measure widget "$condition" "$widget"
+    measure conky "$condition" conky -c "$work/conky.conf"
+done
+measure floor live "$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 10 ))
+
+echo
+printf '%-9s %-34s %8s %9s %10s %10s %15s\n' condition program "CPU %" "X server" compositor \
+    samples/s "screen changes"
+row() {
+    local key="$1" condition="$2" name="$3"
+    printf '%-9s %-34s %8s %9s %10s %10s %15s\n' "$condition" "$name" \
+        "$(percent "${cpu[$key,$condition]}")" "$(percent "${xcpu[$key,$condition]}")" \
+        "$(percent "${ccpu[$key,$condition]}")" "${rate[$key,$condition]}" "${shown[$key,$condition]}"
+}
+for condition in "${conditions[@]}"; do
+    row widget "$condition" "quellmark"
+    row conky "$condition" "conky (update_interval 0.01)"
+done
+row floor live "floor: 10 ms sleep + pread only"
+echo "(CPU % of one core, user + system, from /proc/<pid>/stat; ${hz} ticks a second, so one tick is $(percent 1) %)"
+
+echo
+for condition in "${conditions[@]}"; do
+    w=${cpu[widget,$condition]} c=${cpu[conky,$condition]}
+    wx=$(( w + ${xcpu[widget,$condition]} )) cx=$(( c + ${xcpu[conky,$condition]} ))
+    r=$(ratio "$w" "$c")
+    echo "$condition: widget / conky = $(percent "$w") / $(percent "$c") = $r;" \
+        "with the X server $(percent "$wx") / $(percent "$cx") = $(ratio "$wx" "$cx")"
+    if at_most "$r" 0.2; then mark=met; else mark=MISSED; fi
+    verdicts+=("Widget at most a fifth of conky ($condition): $r ($mark)")
+    if at_most "$(percent "$w")" 0.5; then mark=met; else mark=MISSED; fi
+    verdicts+=("Widget at most 0.5 % of one core ($condition): $(percent "$w") % ($mark)")
+done
+verdicts+=("Floor of a 10 ms sampler on this machine: $(percent "${cpu[floor,live]}") % of one core")
+verdicts+=("$fade_line")
+
+# ---- memory -----------------------------------------------------------------------------------
+echo
+echo "== Memory: the widget and conky side by side on one Xvfb + picom for ${memory_seconds} s"
+start_display
+DISPLAY="$display" "$widget" >>"$work/widget.log" 2>&1 &
+widget_pid=$!
+DISPLAY="$display" conky -c "$work/conky.conf" >>"$work/conky.log" 2>&1 &
+conky_pid=$!
+children+=("$widget_pid" "$conky_pid")
+sleep "$warmup_seconds"
+printf '%8s %18s %12s %18s %12s\n' "after" "widget private" "widget RSS" "conky private" "conky RSS"
+memory_row() {
+    local w c
+    w=($(private_and_rss "$widget_pid"))
+    c=($(private_and_rss "$conky_pid"))
+    printf '%7ss %15s kB %9s kB %15s kB %9s kB\n' "$1" "${w[0]}" "${w[1]}" "${c[0]}" "${c[1]}"
+    last_memory=("${w[@]}" "${c[@]}")
+}
+memory_row "$warmup_seconds"
+first_memory=("${last_memory[@]}")
+elapsed=0
+while [ "$elapsed" -lt "$memory_seconds" ]; do
+    step=$(( memory_seconds - elapsed < 60 ? memory_seconds - elapsed : 60 ))
+    sleep "$step"
+    elapsed=$(( elapsed + step ))
+    kill -0 "$widget_pid" 2>/dev/null || { echo "the widget ended during the memory run" >&2; exit 1; }
+    memory_row $(( warmup_seconds + elapsed ))
+done
+stop "$widget_pid" "$conky_pid"
+stop_display
+private_growth=$(( last_memory[0] - first_memory[0] ))
+rss_growth=$(( last_memory[1] - first_memory[1] ))
+if [ "$private_growth" -le 0 ] && [ "$rss_growth" -le 0 ]; then mark=met; else mark=MISSED; fi
+verdicts+=("Widget memory growth over ${memory_seconds} s: private ${private_growth} kB, RSS ${rss_growth} kB ($mark); conky: private $(( last_memory[2] - first_memory[2] )) kB, RSS $(( last_memory[3] - first_memory[3] )) kB")
+
+echo
+echo "== Summary"
+printf '  %s\n' "${verdicts[@]}"
+exit "$failed"
