@@ -79,6 +79,8 @@ elseif(UNIX AND NOT APPLE)
     # dpkg-shlibdeps names the libraries the binary links; Qt's xcb platform plugin and its
     # icon reader come with libqt6gui6, which it names too.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # Metric-near faces for the label fonts; without them the texts are set wider.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 
