@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,11 +20,6 @@ namespace qm::bench {
 namespace {
 
 constexpr int kFadedIn = 220;
-
-struct OpacityChange {
-    std::uint32_t serverTimeMs;
-    int alpha;
-};
 
 xcb_atom_t internAtom(xcb_connection_t* x, const char* name) {
     const auto cookie = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -51,23 +47,34 @@ void listen(xcb_connection_t* x, xcb_window_t window, std::uint32_t mask) {
     xcb_change_window_attributes(x, window, XCB_CW_EVENT_MASK, &mask);
 }
 
-// The opacity changes of the first window that reaches kFadedIn, from its first change on.
-std::optional<std::vector<OpacityChange>> watch(xcb_connection_t* x, xcb_window_t root,
+// The server times of every opacity change of the first window whose opacity reaches
+// kFadedIn, up to the last one: the fade has ended once no change follows for kQuietMs. A value
+// is read after its notice arrives, so a busy watcher may read a later value than the one that
+// changed; only the times and the count are relied on.
+std::optional<std::vector<std::uint32_t>> watch(xcb_connection_t* x, xcb_window_t root,
                                                 int timeoutMs) {
+    constexpr int kQuietMs = 300;
     const xcb_atom_t opacity = internAtom(x, "_NET_WM_WINDOW_OPACITY");
     listen(x, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     xcb_flush(x);
     std::printf("ready\n");
     std::fflush(stdout);
 
-    std::vector<std::pair<xcb_window_t, std::vector<OpacityChange>>> windows;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::vector<std::pair<xcb_window_t, std::vector<std::uint32_t>>> windows;
+    std::optional<xcb_window_t> fadedIn;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto lastChange = Clock::now();
     pollfd descriptor{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (Clock::now() < deadline) {
+        if (fadedIn && Clock::now() - lastChange > std::chrono::milliseconds(kQuietMs)) {
+            for (auto& [window, times] : windows)
+                if (window == *fadedIn) return times;
+        }
         xcb_generic_event_t* event = xcb_poll_for_event(x);
         if (!event) {
             if (xcb_connection_has_error(x)) return std::nullopt;
-            ::poll(&descriptor, 1, 100);
+            ::poll(&descriptor, 1, 20);
             continue;
         }
         const auto type = event->response_type & 0x7f;
@@ -78,15 +85,13 @@ std::optional<std::vector<OpacityChange>> watch(xcb_connection_t* x, xcb_window_
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
             if (changed->atom == opacity) {
-                const int alpha = alphaOf(x, changed->window, opacity);
                 auto it = windows.begin();
                 while (it != windows.end() && it->first != changed->window) ++it;
                 if (it == windows.end()) it = windows.insert(windows.end(), {changed->window, {}});
-                it->second.push_back({changed->time, alpha});
-                if (alpha == kFadedIn) {
-                    std::free(event);
-                    return it->second;
-                }
+                it->second.push_back(changed->time);
+                lastChange = Clock::now();
+                if (!fadedIn && alphaOf(x, changed->window, opacity) == kFadedIn)
+                    fadedIn = changed->window;
             }
         }
         std::free(event);
@@ -94,23 +99,24 @@ std::optional<std::vector<OpacityChange>> watch(xcb_connection_t* x, xcb_window_
     return std::nullopt;
 }
 
-void report(const std::vector<OpacityChange>& changes) {
-    // The first step above 0 is the fade-in's first tick; the change to 220 its last.
-    std::size_t first = 0;
-    while (first < changes.size() && changes[first].alpha == 0) ++first;
-    const std::size_t steps = changes.size() - first;
-    const double span = changes.back().serverTimeMs - changes[first].serverTimeMs;
+// The fade-in's 44 steps are the window's last 44 opacity changes; a change before them is the
+// opacity 0 that the window is created with.
+void report(const std::vector<std::uint32_t>& times) {
+    constexpr std::size_t kSteps = 44;
+    const std::size_t steps = std::min(times.size(), kSteps);
+    const std::size_t firstStep = times.size() - steps;
+    const double span = times.back() - times[firstStep];
     const double perStep = steps > 1 ? span / static_cast<double>(steps - 1) : 0;
-    std::printf("fade-in steps seen: %zu (first %d, last %d)\n", steps, changes[first].alpha,
-                changes.back().alpha);
+    std::printf("fade-in opacity changes seen: %zu (44 steps expected, after the initial 0)\n",
+                times.size());
     std::printf("fade-in first step to 220: %.0f ms over %zu intervals, %.2f ms per step\n", span,
-                steps > 0 ? steps - 1 : 0, perStep);
-    if (first > 0) {
-        const double fromZero = changes.back().serverTimeMs - changes.front().serverTimeMs;
-        std::printf("fade-in from the window's first opacity (0) to 220: %.0f ms\n", fromZero);
+                steps - 1, perStep);
+    if (firstStep > 0) {
+        std::printf("fade-in from the window's first opacity (0) to 220: %u ms\n",
+                    times.back() - times[firstStep - 1]);
     }
     std::printf("fade-in wall time (44 ticks at the measured step): %.0f ms (nominal 440 ms)\n",
-                perStep * 44);
+                perStep * static_cast<double>(kSteps));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 # Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N]
 #   --memory-seconds  how long the memory check runs (default 600)
 #   --cpu-seconds     the CPU window of each whole-program run (default 30)
-# The defaults take about 16 minutes. Exits non-zero only when a measurement could not be made
+# The defaults take about 15 minutes after the build. Exits non-zero only when a measurement could not be made
 # or the endurance run failed; a missed target is reported, not an error.
 set -euo pipefail
 
@@ -323,6 +323,7 @@ memory_row() {
 }
 memory_row "$warmup_seconds"
 first_memory=("${last_memory[@]}")
+minute_memory=()
 elapsed=0
 while [ "$elapsed" -lt "$memory_seconds" ]; do
     step=$(( memory_seconds - elapsed < 60 ? memory_seconds - elapsed : 60 ))
@@ -330,6 +331,7 @@ while [ "$elapsed" -lt "$memory_seconds" ]; do
     elapsed=$(( elapsed + step ))
     kill -0 "$widget_pid" 2>/dev/null || { echo "the widget ended during the memory run" >&2; exit 1; }
     memory_row $(( warmup_seconds + elapsed ))
+    [ "$elapsed" -eq 60 ] && minute_memory=("${last_memory[@]}")
 done
 stop "$widget_pid" "$conky_pid"
 stop_display
@@ -337,6 +339,9 @@ private_growth=$(( last_memory[0] - first_memory[0] ))
 rss_growth=$(( last_memory[1] - first_memory[1] ))
 if [ "$private_growth" -le 0 ] && [ "$rss_growth" -le 0 ]; then mark=met; else mark=MISSED; fi
 verdicts+=("Widget memory growth over ${memory_seconds} s: private ${private_growth} kB, RSS ${rss_growth} kB ($mark); conky: private $(( last_memory[2] - first_memory[2] )) kB, RSS $(( last_memory[3] - first_memory[3] )) kB")
+if [ ${#minute_memory[@]} -gt 0 ]; then
+    verdicts+=("Widget memory growth after its first minute: private $(( last_memory[0] - minute_memory[0] )) kB, RSS $(( last_memory[1] - minute_memory[1] )) kB")
+fi
 
 echo
 echo "== Summary"
