@@ -12,8 +12,8 @@
 # Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N]
 #   --memory-seconds  how long the memory check runs (default 600)
 #   --cpu-seconds     the CPU window of each whole-program run (default 30)
-# The defaults take about 15 minutes after the build. Exits non-zero only when a measurement could not be made
-# or the endurance run failed; a missed target is reported, not an error.
+# The defaults take about 15 minutes after the build. Exits non-zero only when a measurement
+# could not be made or the endurance run failed; a missed target is reported, not an error.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --memory-seconds) memory_seconds="$2"; shift 2 ;;
         --cpu-seconds) cpu_seconds="$2"; shift 2 ;;
-        -h | --help) sed -n '2,19p' "$0"; exit 0 ;;
+        -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -71,7 +71,7 @@ echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at 
 echo
 echo "== Per sample: one readout tick on the headless backend (CPU time, median of 5)"
 "$build/bench/qm_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.2 --benchmark_color=false | tee "$work/bench.txt"
+    --benchmark_min_time=0.2 | tee "$work/bench.txt"
 verdicts+=("$(grep '^Per-sample target' "$work/bench.txt")")
 
 # ---- endurance --------------------------------------------------------------------------------

@@ -12,6 +12,8 @@ namespace qm::bench {
 // nanoseconds: the median when repetitions are asked for, else the single run.
 class TimingReporter : public benchmark::ConsoleReporter {
   public:
+    // Tabular counters, no colours: the report goes into logs as often as to a terminal.
+    TimingReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override;
     const std::map<std::string, double>& nanoseconds() const { return nanoseconds_; }
 
