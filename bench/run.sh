@@ -52,8 +52,9 @@ install_missing() {
 install_missing "${packages[@]}"
 
 echo "== Build (Release, $build)"
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCH=ON \
-    -DQM_BUILD_TESTS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+    -DQM_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_feed \
     qm_wakeup_floor endurance_test >"$build/build.log" 2>&1 || { tail -40 "$build/build.log"; exit 1; }
 
