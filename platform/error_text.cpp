@@ -3,8 +3,11 @@
 namespace qm {
 
 std::string errorReportText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    const bool addStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+    std::string text;
+    text.reserve(message.size() + 1);
+    text.append(message);
+    if (addStop) text.push_back('.');
     return text;
 }
 

@@ -99,13 +99,21 @@ void QtBackend::createProgressBar(const Rect& bounds, bool) {
     window().createProgressBar(bounds);
 }
 
+// The bar works in pixels of its own width, so that a new position costs nothing unless the
+// filled length changes (QProgressBar does work on every value change, shown or not).
 void QtBackend::setProgressRange(int min, int max) {
-    window().progressBar().setRange(min, max);
+    rangeMin_ = min;
+    rangeMax_ = max;
+    QtProgressBar& bar = window().progressBar();
+    bar.setRange(0, bar.width());
 }
 
-// QProgressBar repaints only when the value changes what it shows.
 void QtBackend::setProgressPosition(int position) {
-    window().progressBar().setValue(position);
+    QtProgressBar& bar = window().progressBar();
+    const long long span = static_cast<long long>(rangeMax_) - rangeMin_;
+    const long long offset = static_cast<long long>(position) - rangeMin_;
+    const int filled = span > 0 ? static_cast<int>(offset * bar.width() / span) : 0;
+    bar.setValue(filled);
 }
 
 void QtBackend::setHintFont(const FontSpec& font) {

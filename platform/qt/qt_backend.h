@@ -69,6 +69,8 @@ class QtBackend final : public Backend {
     QtTimers timers_;
     ProcMeminfo meminfo_;
     std::unique_ptr<QtWindow> window_;
+    int rangeMin_ = 0;
+    int rangeMax_ = 100;
 };
 
 }  // namespace qm

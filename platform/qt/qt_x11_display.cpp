@@ -25,6 +25,10 @@ bool platformIsXcb() {
 
 void preferX11Platform() {
     if (!qEnvironmentVariableIsSet(kPlatformVariable)) qputenv(kPlatformVariable, "xcb");
+    // With shared-memory images every repaint of the backing store waits for a round trip to
+    // the server; plain image uploads are cheaper for a window this small repainted 100 times a
+    // second.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void requireX11Display() {
