@@ -25,7 +25,7 @@ class Canvas {
     // Draws the picture with its top-left corner at `at`, at its own size, clipped to `clip`.
     virtual void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) = 0;
     // One line of text with its cell's top-left corner at `at`, no background.
-    virtual void drawText(Point at, std::string_view utf8, const FontSpec& font) = 0;
+    virtual void drawText(Point at, std::string_view utf8, const FontRequest& font) = 0;
 };
 
 // The calls a backend makes into the platform-free window. Client coordinates are signed and
@@ -56,7 +56,7 @@ class WindowSink {
     virtual std::string hintAt(Point client) = 0;
 };
 
-struct MenuItemSpec {
+struct MenuEntry {
     std::string caption;   // "&Close"; "-" for a separator
     std::string shortcut;  // shown right-aligned, e.g. "Ctrl+F4"
     bool isDefault = false;
@@ -97,7 +97,7 @@ class Backend {
     virtual void setLayered(Rgb key, std::uint8_t alpha) = 0;
     virtual void moveWindow(Point topLeft) = 0;
     virtual void invalidate(const Rect& client) = 0;
-    virtual Size textExtent(const FontSpec& font, std::string_view utf8) = 0;
+    virtual Size textExtent(const FontRequest& font, std::string_view utf8) = 0;
     virtual void setCapture(bool hold) = 0;
     // The pointer shows the help cursor (arrow with question mark) over this client rectangle.
     virtual void setHelpCursorArea(const Rect& client) = 0;
@@ -109,8 +109,8 @@ class Backend {
     virtual void setProgressPosition(int position) = 0;
 
     // Tooltips of the application, in this font (red, 10 pt, bold, once set).
-    virtual void setHintFont(const FontSpec& font) = 0;
-    virtual FontSpec hintFont() = 0;
+    virtual void setHintFont(const FontRequest& font) = 0;
+    virtual FontRequest hintFont() = 0;
 
     // Periodic timers delivered on the GUI thread by whichever loop runs. Throws
     // OutOfResources when the platform has none left.
@@ -118,7 +118,7 @@ class Backend {
     virtual void stopTimer(TimerId id) = 0;
 
     // Shows the menu at a screen point; returns the index of the chosen item, if any.
-    virtual std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+    virtual std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                                       Point screen) = 0;
     // A task-modal box with one OK button. Its nested loop keeps delivering timer ticks; the
     // window takes no input while it is open.

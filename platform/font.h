@@ -8,12 +8,12 @@ namespace qm {
 
 // A font request as a form stores it. A negative height is the character height in pixels
 // without internal leading; a positive one is the cell height.
-struct FontSpec {
+struct FontRequest {
     std::string face;
     int height = -11;
     Rgb color{};
     bool bold = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
 // Points at 96 pixels per inch, the design resolution.

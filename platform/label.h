@@ -15,8 +15,8 @@ class TLabel : public TControl {
     // Equal text changes nothing: no resize, no repaint.
     void setCaption(std::string_view caption);
 
-    const FontSpec& Font() const { return font_; }
-    void setFont(FontSpec font) { font_ = std::move(font); }
+    const FontRequest& Font() const { return font_; }
+    void setFont(FontRequest font) { font_ = std::move(font); }
 
     // Takes the extent of the current caption (autosize).
     void adjustSize();
@@ -25,7 +25,7 @@ class TLabel : public TControl {
   private:
     Size measure() const;
     std::string caption_;
-    FontSpec font_;
+    FontRequest font_;
 };
 
 }  // namespace qm

@@ -65,11 +65,11 @@ void TPopupMenu::Popup(Point screen) {
     std::vector<std::string> captions;
     for (const TMenuItem* item : items_) captions.push_back(item->Caption);
     captions = captionsWithAccessKeys(captions);
-    std::vector<MenuItemSpec> specs;
-    specs.reserve(items_.size());
+    std::vector<MenuEntry> entries;
+    entries.reserve(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i)
-        specs.push_back({captions[i], shortCutToText(items_[i]->ShortCut), items_[i]->Default});
-    const auto chosen = owner_->backend().trackPopupMenu(specs, screen);
+        entries.push_back({captions[i], shortCutToText(items_[i]->ShortCut), items_[i]->Default});
+    const auto chosen = owner_->backend().trackPopupMenu(entries, screen);
     if (chosen && *chosen < items_.size()) {
         TMenuItem* item = items_[*chosen];
         if (!item->isSeparator()) item->OnClick(item);

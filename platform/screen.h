@@ -11,8 +11,8 @@ class TScreen {
     // The whole primary display, in pixels.
     int Width() const { return backend_.primaryDisplaySize().width; }
     int Height() const { return backend_.primaryDisplaySize().height; }
-    FontSpec HintFont() const { return backend_.hintFont(); }
-    void setHintFont(const FontSpec& font) { backend_.setHintFont(font); }
+    FontRequest HintFont() const { return backend_.hintFont(); }
+    void setHintFont(const FontRequest& font) { backend_.setHintFont(font); }
 
   private:
     Backend& backend_;

@@ -17,7 +17,7 @@ void TForm1::FormCreate(TObject*) {
     TScreen& screen = application().Screen();
     setLeft(screen.Width() - Width() - 20);
     setTop(screen.Height() - Height() - 60);
-    FontSpec hint = screen.HintFont();
+    FontRequest hint = screen.HintFont();
     hint.color = kRed;
     hint.height = -pointsToPixels(10);
     hint.bold = true;

@@ -3,7 +3,7 @@
 namespace qm {
 namespace {
 
-FontSpec trebuchet(int height, bool bold, Rgb color = kLime) {
+FontRequest trebuchet(int height, bool bold, Rgb color = kLime) {
     return {"Trebuchet MS", height, color, bold};
 }
 

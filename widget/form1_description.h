@@ -47,7 +47,7 @@ struct LabelSettings {
     const char* name;
     Rect bounds;
     const char* caption;
-    FontSpec font;
+    FontRequest font;
 };
 
 struct ProgressBarSettings {

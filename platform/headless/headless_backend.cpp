@@ -18,7 +18,7 @@ void HeadlessBackend::moveWindow(Point topLeft) {
 }
 
 // A fixed-pitch stand-in for a font: every glyph is as wide as half the character height.
-Size HeadlessBackend::textExtent(const FontSpec& font, std::string_view utf8) {
+Size HeadlessBackend::textExtent(const FontRequest& font, std::string_view utf8) {
     const int height = font.height < 0 ? -font.height : font.height;
     int glyphs = 0;
     for (const char c : utf8)
@@ -87,7 +87,7 @@ int HeadlessBackend::run() {
     return *quitStatus;
 }
 
-std::optional<std::size_t> HeadlessBackend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+std::optional<std::size_t> HeadlessBackend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                            Point screen) {
     menus.push_back({items, screen});
     return onMenu ? onMenu(menus.back()) : std::nullopt;

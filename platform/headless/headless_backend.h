@@ -32,7 +32,7 @@ class HeadlessBackend : public Backend {
         MessageIcon icon;
     };
     struct MenuCall {
-        std::vector<MenuItemSpec> items;
+        std::vector<MenuEntry> items;
         Point at;
     };
 
@@ -41,7 +41,7 @@ class HeadlessBackend : public Backend {
     std::vector<Monitor> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
     std::function<MemoryStatus()> memorySource = [] { return MemoryStatus{}; };
     std::string separator = ".";
-    FontSpec systemHintFont{"Sans", -12, {0, 0, 0}, false};
+    FontRequest systemHintFont{"Sans", -12, {0, 0, 0}, false};
     std::size_t timerLimit = 64;
     // The nested loop of a message box: runs while the box is "open".
     std::function<void(const MessageBoxCall&)> onMessageBox;
@@ -61,7 +61,7 @@ class HeadlessBackend : public Backend {
     std::vector<std::pair<int, int>> progressRanges;
     std::vector<int> progressPositions;
     Rect progressBounds;
-    std::optional<FontSpec> appliedHintFont;
+    std::optional<FontRequest> appliedHintFont;
     std::vector<MessageBoxCall> messageBoxes;
     std::vector<MenuCall> menus;
     Rect helpCursorArea;
@@ -90,18 +90,18 @@ class HeadlessBackend : public Backend {
     void setLayered(Rgb key, std::uint8_t alpha) override { layered.push_back({key, alpha}); }
     void moveWindow(Point topLeft) override;
     void invalidate(const Rect& client) override { invalidated.push_back(client); }
-    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { captured = hold; }
     void setHelpCursorArea(const Rect& client) override { helpCursorArea = client; }
     Point clientToScreen(Point client) override;
     void createProgressBar(const Rect& bounds, bool smooth) override;
     void setProgressRange(int min, int max) override { progressRanges.emplace_back(min, max); }
     void setProgressPosition(int position) override { progressPositions.push_back(position); }
-    void setHintFont(const FontSpec& font) override { appliedHintFont = font; }
-    FontSpec hintFont() override { return appliedHintFont.value_or(systemHintFont); }
+    void setHintFont(const FontRequest& font) override { appliedHintFont = font; }
+    FontRequest hintFont() override { return appliedHintFont.value_or(systemHintFont); }
     TimerId startTimer(unsigned intervalMs, TimerSink& timerSink) override;
     void stopTimer(TimerId id) override { timers_.erase(id); }
-    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
     Size primaryDisplaySize() override { return displaySize; }

@@ -76,7 +76,7 @@ void QtBackend::invalidate(const Rect& client) {
     window().update(toQRect(client));
 }
 
-Size QtBackend::textExtent(const FontSpec& font, std::string_view utf8) {
+Size QtBackend::textExtent(const FontRequest& font, std::string_view utf8) {
     const QFontMetrics& metrics = fonts_.metrics(font);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return {metrics.horizontalAdvance(text), metrics.height()};
@@ -116,11 +116,11 @@ void QtBackend::setProgressPosition(int position) {
     bar.setValue(filled);
 }
 
-void QtBackend::setHintFont(const FontSpec& font) {
+void QtBackend::setHintFont(const FontRequest& font) {
     applyHintFont(fonts_.font(font), font.color);
 }
 
-FontSpec QtBackend::hintFont() {
+FontRequest QtBackend::hintFont() {
     return currentHintFont();
 }
 
@@ -132,7 +132,7 @@ void QtBackend::stopTimer(TimerId id) {
     timers_.stop(id);
 }
 
-std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                      Point screen) {
     return execPopupMenu(items, screen);
 }

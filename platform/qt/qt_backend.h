@@ -31,7 +31,7 @@ class QtBackend final : public Backend {
     void setLayered(Rgb key, std::uint8_t alpha) override;
     void moveWindow(Point topLeft) override;
     void invalidate(const Rect& client) override;
-    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override;
     void setHelpCursorArea(const Rect& client) override;
     Point clientToScreen(Point client) override;
@@ -40,13 +40,13 @@ class QtBackend final : public Backend {
     void setProgressRange(int min, int max) override;
     void setProgressPosition(int position) override;
 
-    void setHintFont(const FontSpec& font) override;
-    FontSpec hintFont() override;
+    void setHintFont(const FontRequest& font) override;
+    FontRequest hintFont() override;
 
     TimerId startTimer(unsigned intervalMs, TimerSink& sink) override;
     void stopTimer(TimerId id) override;
 
-    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
 

@@ -15,7 +15,7 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
     painter_.drawImage(toQRect(shown), bitmaps_.image(picture), source);
 }
 
-void QtCanvas::drawText(Point at, std::string_view utf8, const FontSpec& font) {
+void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
     painter_.setFont(fonts_.font(font));
     painter_.setPen(toQColor(font.color));
     const QPoint baseline(at.x, at.y + fonts_.metrics(font).ascent());

@@ -15,7 +15,7 @@ class QtCanvas final : public Canvas {
 
     void fillRect(const Rect& area, Rgb color) override;
     void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) override;
-    void drawText(Point at, std::string_view utf8, const FontSpec& font) override;
+    void drawText(Point at, std::string_view utf8, const FontRequest& font) override;
 
   private:
     QPainter& painter_;

@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-bool sameFace(const FontSpec& a, const FontSpec& b) {
+bool sameFace(const FontRequest& a, const FontRequest& b) {
     return a.height == b.height && a.bold == b.bold && a.face == b.face;
 }
 
@@ -35,21 +35,21 @@ QStringList facesFor(const std::string& face) {
 
 }  // namespace
 
-QFont qtFontFor(const FontSpec& spec) {
+QFont qtFontFor(const FontRequest& request) {
     QFont font;
-    font.setFamilies(facesFor(spec.face));
-    font.setBold(spec.bold);
-    if (spec.height < 0) font.setPixelSize(-spec.height);
-    if (spec.height > 0) font.setPixelSize(emForCell(font, spec.height));
+    font.setFamilies(facesFor(request.face));
+    font.setBold(request.bold);
+    if (request.height < 0) font.setPixelSize(-request.height);
+    if (request.height > 0) font.setPixelSize(emForCell(font, request.height));
     return font;
 }
 
-const QtFonts::Entry& QtFonts::entry(const FontSpec& spec) {
+const QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
     const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const Entry& e) { return sameFace(e.spec, spec); });
+                                    [&](const Entry& e) { return sameFace(e.request, request); });
     if (found != entries_.end()) return *found;
-    QFont font = qtFontFor(spec);
-    entries_.push_back({spec, font, QFontMetrics(font)});
+    QFont font = qtFontFor(request);
+    entries_.push_back({request, font, QFontMetrics(font)});
     return entries_.back();
 }
 

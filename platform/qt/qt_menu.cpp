@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-void addItem(QMenu& menu, const MenuItemSpec& item, std::size_t index) {
+void addItem(QMenu& menu, const MenuEntry& item, std::size_t index) {
     if (item.caption == "-") {
         menu.addSeparator();
         return;
@@ -25,13 +25,13 @@ void addItem(QMenu& menu, const MenuItemSpec& item, std::size_t index) {
 
 }  // namespace
 
-QString menuItemText(const MenuItemSpec& item) {
+QString menuItemText(const MenuEntry& item) {
     QString text = QString::fromStdString(item.caption);
     if (!item.shortcut.empty()) text += '\t' + QString::fromStdString(item.shortcut);
     return text;
 }
 
-std::optional<std::size_t> execPopupMenu(const std::vector<MenuItemSpec>& items, Point screen) {
+std::optional<std::size_t> execPopupMenu(const std::vector<MenuEntry>& items, Point screen) {
     QMenu menu;
     for (std::size_t i = 0; i < items.size(); ++i) addItem(menu, items[i], i);
     const QAction* chosen = menu.exec(toQPoint(screen));

@@ -9,9 +9,9 @@
 namespace qm {
 
 // An item's text as QMenu shows it: the shortcut after a tab lands in the shortcut column.
-QString menuItemText(const MenuItemSpec& item);
+QString menuItemText(const MenuEntry& item);
 
 // Runs the menu at a screen point until it closes; the index of the chosen item, if any.
-std::optional<std::size_t> execPopupMenu(const std::vector<MenuItemSpec>& items, Point screen);
+std::optional<std::size_t> execPopupMenu(const std::vector<MenuEntry>& items, Point screen);
 
 }  // namespace qm

@@ -38,7 +38,7 @@ void applyHintFont(const QFont& font, Rgb color) {
     QToolTip::setPalette(palette);
 }
 
-FontSpec currentHintFont() {
+FontRequest currentHintFont() {
     const QFont font = QToolTip::font();
     return {font.family().toStdString(), -QFontInfo(font).pixelSize(),
             toRgb(QToolTip::palette().color(QPalette::ToolTipText)), font.bold()};

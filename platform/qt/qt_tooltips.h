@@ -20,6 +20,6 @@ void showHint(WindowSink& sink, QWidget& widget, QHelpEvent& event, Point client
 
 // The font, and text colour, of every tooltip shown from now on.
 void applyHintFont(const QFont& font, Rgb color);
-FontSpec currentHintFont();
+FontRequest currentHintFont();
 
 }  // namespace qm

@@ -8,16 +8,16 @@ namespace qm::win32 {
 namespace {
 
 // The colour is drawn with the text, not part of the GDI font.
-bool sameFont(const FontSpec& a, const FontSpec& b) {
+bool sameFont(const FontRequest& a, const FontRequest& b) {
     return a.face == b.face && a.height == b.height && a.bold == b.bold;
 }
 
-HFONT createFont(const FontSpec& spec) {
-    const std::wstring face = toUtf16(spec.face);
-    HFONT font = CreateFontW(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+HFONT createFont(const FontRequest& request) {
+    const std::wstring face = toUtf16(request.face);
+    HFONT font = CreateFontW(request.height, 0, 0, 0, request.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-    if (!font) throw Exception("Cannot create the font " + spec.face);
+    if (!font) throw Exception("Cannot create the font " + request.face);
     return font;
 }
 
@@ -27,10 +27,10 @@ FontCache::~FontCache() {
     for (const Entry& entry : entries_) DeleteObject(entry.font);
 }
 
-HFONT FontCache::get(const FontSpec& spec) {
+HFONT FontCache::get(const FontRequest& request) {
     for (const Entry& entry : entries_)
-        if (sameFont(entry.spec, spec)) return entry.font;
-    entries_.push_back({spec, createFont(spec)});
+        if (sameFont(entry.request, request)) return entry.font;
+    entries_.push_back({request, createFont(request)});
     return entries_.back().font;
 }
 

@@ -16,11 +16,11 @@ class FontCache {
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    HFONT get(const FontSpec& spec);
+    HFONT get(const FontRequest& request);
 
   private:
     struct Entry {
-        FontSpec spec;
+        FontRequest request;
         HFONT font;
     };
     std::vector<Entry> entries_;

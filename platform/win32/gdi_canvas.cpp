@@ -23,7 +23,7 @@ void GdiCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
            shown.left - at.x, shown.top - at.y, SRCCOPY);
 }
 
-void GdiCanvas::drawText(Point at, std::string_view utf8, const FontSpec& font) {
+void GdiCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
     const std::wstring text = toUtf16(utf8);
     SelectObject(dc_, fonts_.get(font));
     SetTextColor(dc_, toColorRef(font.color));

@@ -15,7 +15,7 @@ class GdiCanvas : public Canvas {
     GdiCanvas(HDC dc, FontCache& fonts, DibCache& pictures);
     void fillRect(const Rect& area, Rgb color) override;
     void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) override;
-    void drawText(Point at, std::string_view utf8, const FontSpec& font) override;
+    void drawText(Point at, std::string_view utf8, const FontRequest& font) override;
 
   private:
     HDC dc_;

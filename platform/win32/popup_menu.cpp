@@ -16,9 +16,9 @@ UINT_PTR commandOf(std::size_t index) {
     return index + 1;
 }
 
-void fillMenu(HMENU menu, const std::vector<MenuItemSpec>& items) {
+void fillMenu(HMENU menu, const std::vector<MenuEntry>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const MenuItemSpec& item = items[i];
+        const MenuEntry& item = items[i];
         if (item.caption == "-") {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
@@ -30,13 +30,13 @@ void fillMenu(HMENU menu, const std::vector<MenuItemSpec>& items) {
 
 }  // namespace
 
-std::wstring menuItemText(const MenuItemSpec& item) {
+std::wstring menuItemText(const MenuEntry& item) {
     std::wstring text = toUtf16(item.caption);
     if (!item.shortcut.empty()) text += L'\t' + toUtf16(item.shortcut);
     return text;
 }
 
-std::optional<std::size_t> trackPopupMenu(HWND owner, const std::vector<MenuItemSpec>& items,
+std::optional<std::size_t> trackPopupMenu(HWND owner, const std::vector<MenuEntry>& items,
                                           Point screen) {
     HMENU menu = CreatePopupMenu();
     if (!menu) throw Exception("Cannot create the popup menu");

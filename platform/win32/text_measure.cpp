@@ -15,7 +15,7 @@ TextMeasure::~TextMeasure() {
     DeleteDC(dc_);
 }
 
-Size TextMeasure::extent(const FontSpec& font, std::string_view utf8) {
+Size TextMeasure::extent(const FontRequest& font, std::string_view utf8) {
     const std::wstring text = toUtf16(utf8);
     SelectObject(dc_, fonts_.get(font));
     SIZE size{};

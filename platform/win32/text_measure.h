@@ -18,7 +18,7 @@ class TextMeasure {
     TextMeasure(const TextMeasure&) = delete;
     TextMeasure& operator=(const TextMeasure&) = delete;
 
-    Size extent(const FontSpec& font, std::string_view utf8);
+    Size extent(const FontRequest& font, std::string_view utf8);
 
   private:
     FontCache& fonts_;

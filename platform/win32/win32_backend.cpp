@@ -19,10 +19,10 @@ void initCommonControls() {
 }
 
 // The system's own tooltip font: the status-bar font in the tooltip text colour.
-FontSpec systemHintFont() {
+FontRequest systemHintFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    FontSpec font{"Tahoma", -11, {}, false};
+    FontRequest font{"Tahoma", -11, {}, false};
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
         font.face = toUtf8(metrics.lfStatusFont.lfFaceName);
         font.height = metrics.lfStatusFont.lfHeight;
@@ -74,7 +74,7 @@ void Win32Backend::showWindow() {
     window().show(mode == StartMode::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
-Size Win32Backend::textExtent(const FontSpec& font, std::string_view utf8) {
+Size Win32Backend::textExtent(const FontRequest& font, std::string_view utf8) {
     return measure_.extent(font, utf8);
 }
 
@@ -82,7 +82,7 @@ void Win32Backend::createProgressBar(const Rect& bounds, bool smooth) {
     window().createProgressBar(bounds, smooth);
 }
 
-void Win32Backend::setHintFont(const FontSpec& font) {
+void Win32Backend::setHintFont(const FontRequest& font) {
     hintFont_ = font;
     applyHintFont();
 }
@@ -91,7 +91,7 @@ void Win32Backend::applyHintFont() {
     if (window_ && hintFont_) window_->setHintFont(fonts_.get(*hintFont_), hintFont_->color);
 }
 
-FontSpec Win32Backend::hintFont() {
+FontRequest Win32Backend::hintFont() {
     return hintFont_.value_or(systemHintFont());
 }
 
@@ -99,7 +99,7 @@ TimerId Win32Backend::startTimer(unsigned intervalMs, TimerSink& sink) {
     return timers_.start(intervalMs, sink);
 }
 
-std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuItemSpec>& items,
+std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                         Point screen) {
     return win32::trackPopupMenu(window().handle(), items, screen);
 }

@@ -31,7 +31,7 @@ class Win32Backend final : public Backend {
     void setLayered(Rgb key, std::uint8_t alpha) override { window().setLayered(key, alpha); }
     void moveWindow(Point topLeft) override { window().move(topLeft); }
     void invalidate(const Rect& client) override { window().invalidate(client); }
-    Size textExtent(const FontSpec& font, std::string_view utf8) override;
+    Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { window().setCapture(hold); }
     void setHelpCursorArea(const Rect& client) override { window().setHelpCursorArea(client); }
     Point clientToScreen(Point client) override { return window().clientToScreen(client); }
@@ -40,13 +40,13 @@ class Win32Backend final : public Backend {
     void setProgressRange(int min, int max) override { bar().setRange(min, max); }
     void setProgressPosition(int position) override { bar().setPosition(position); }
 
-    void setHintFont(const FontSpec& font) override;
-    FontSpec hintFont() override;
+    void setHintFont(const FontRequest& font) override;
+    FontRequest hintFont() override;
 
     TimerId startTimer(unsigned intervalMs, TimerSink& sink) override;
     void stopTimer(TimerId id) override { timers_.stop(id); }
 
-    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuItemSpec>& items,
+    std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
@@ -67,7 +67,7 @@ class Win32Backend final : public Backend {
     TextMeasure measure_;
     Timers timers_;
     ApplicationWindow application_;
-    std::optional<FontSpec> hintFont_;
+    std::optional<FontRequest> hintFont_;
     std::unique_ptr<MainWindow> window_;
 };
 

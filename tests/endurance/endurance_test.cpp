@@ -49,7 +49,7 @@ class TextCanvas : public Canvas {
   public:
     void fillRect(const Rect&, Rgb) override {}
     void drawBitmap(const Bitmap&, Point, const Rect&) override {}
-    void drawText(Point, std::string_view utf8, const FontSpec&) override {
+    void drawText(Point, std::string_view utf8, const FontRequest&) override {
         texts.emplace_back(utf8);
     }
     std::vector<std::string> texts;

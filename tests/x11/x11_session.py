@@ -206,9 +206,9 @@ class Session:
         had by itself; the others have no output of their own.
         """
         for index, (name, x, y, width, height) in enumerate(monitors):
-            spec = f"{width}/{width // 4}x{height}/{height // 4}+{x}+{y}"
+            geometry = f"{width}/{width // 4}x{height}/{height // 4}+{x}+{y}"
             output = "screen" if index == 0 else "none"
-            self.tool(["xrandr", "--setmonitor", ("*" if index == 0 else "") + name, spec, output])
+            self.tool(["xrandr", "--setmonitor", ("*" if index == 0 else "") + name, geometry, output])
 
 
 def _read_display_number(fd, timeout):

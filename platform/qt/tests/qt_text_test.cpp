@@ -41,7 +41,7 @@ TEST(QtText, FontHeightsAreEmPixelsWhenNegativeAndCellPixelsWhenPositive) {
 }
 
 TEST(QtText, TheHintFontReadsBackAsItWasSet) {
-    const FontSpec red{"Sans", -13, kRed, true};
+    const FontRequest red{"Sans", -13, kRed, true};
     applyHintFont(qtFontFor(red), red.color);
     EXPECT_EQ(currentHintFont(), red);
 }

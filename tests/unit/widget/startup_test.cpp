@@ -46,7 +46,7 @@ TEST_F(WidgetTest, BuildsTheWindowInvisibleWithTitleHintFontAndTimers) {
 
     ASSERT_TRUE(backend.appliedHintFont);
     EXPECT_EQ(*backend.appliedHintFont,
-              (FontSpec{backend.systemHintFont.face, -13, {255, 0, 0}, true}));
+              (FontRequest{backend.systemHintFont.face, -13, {255, 0, 0}, true}));
 
     EXPECT_TRUE(form->tmr1.running());
     EXPECT_TRUE(form->tmr2.running());
@@ -85,7 +85,7 @@ TEST_F(WidgetTest, DrawsWindowColourSkinLabelsAndAboutPictureInCreationOrder) {
         void drawBitmap(const Bitmap& b, Point at, const Rect&) override {
             calls.push_back("bitmap " + std::to_string(b.width) + " at " + std::to_string(at.x));
         }
-        void drawText(Point, std::string_view text, const FontSpec&) override {
+        void drawText(Point, std::string_view text, const FontRequest&) override {
             calls.push_back("text " + std::string(text));
         }
     } canvas;

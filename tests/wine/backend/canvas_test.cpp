@@ -101,8 +101,8 @@ TEST(GdiCanvasTest, TextIsDrawnInItsColourWithoutBackground) {
 TEST(TextMeasureTest, ExtentGrowsWithTheTextAndTheFont) {
     FontCache fonts;
     TextMeasure measure(fonts);
-    const FontSpec small{"Tahoma", -9, kWhite, false};
-    const FontSpec large{"Tahoma", -13, kRed, true};
+    const FontRequest small{"Tahoma", -9, kWhite, false};
+    const FontRequest large{"Tahoma", -13, kRed, true};
     const Size one = measure.extent(small, "M");
     const Size four = measure.extent(small, "MMMM");
     EXPECT_GT(one.width, 0);

@@ -229,7 +229,7 @@ TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETTIPTEXTCOLOR, 0, 0), RGB(255, 0, 0));
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
-    EXPECT_EQ(backend.hintFont(), (FontSpec{"Tahoma", -13, kRed, true}));
+    EXPECT_EQ(backend.hintFont(), (FontRequest{"Tahoma", -13, kRed, true}));
 }
 
 TEST(Win32ScreenTest, PrimaryDisplayAndItsWorkArea) {
