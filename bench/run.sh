@@ -31,25 +31,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxcb1-dev libbenchmark-dev
-    libgtest-dev googletest fonts-dejavu-core xvfb xauth picom conky-std strace x11-apps
-    util-linux)
-
-install_missing() {
-    local missing=() pkg
-    for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-}
-
-install_missing "${packages[@]}"
+. "$root/scripts/deps.sh"
+qm_install $QM_PKGS_BUILD libbenchmark-dev xvfb xauth picom conky-std strace x11-apps util-linux
 
 echo "== Build (Release, $build)"
 mkdir -p "$build"
