@@ -1,11 +1,11 @@
 #include "platform/win32/win32_backend.h"
 
 #include "platform/exception.h"
-#include "platform/win32/message_box.h"
-#include "platform/win32/popup_menu.h"
-#include "platform/win32/screens.h"
-#include "platform/win32/system_state.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_message_box.h"
+#include "platform/win32/win32_popup_menu.h"
+#include "platform/win32/win32_screens.h"
+#include "platform/win32/win32_system_state.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "platform/backend.h"
-#include "platform/win32/application_window.h"
-#include "platform/win32/dib_cache.h"
-#include "platform/win32/font_cache.h"
-#include "platform/win32/main_window.h"
-#include "platform/win32/text_measure.h"
-#include "platform/win32/timers.h"
+#include "platform/win32/win32_application_window.h"
+#include "platform/win32/win32_dib_cache.h"
+#include "platform/win32/win32_font_cache.h"
+#include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_text_measure.h"
+#include "platform/win32/win32_timers.h"
 
 namespace qm::win32 {
 

@@ -1,6 +1,6 @@
-#include "platform/win32/window_icon.h"
+#include "platform/win32/win32_window_icon.h"
 
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 

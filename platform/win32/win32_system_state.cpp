@@ -1,6 +1,6 @@
-#include "platform/win32/system_state.h"
+#include "platform/win32/win32_system_state.h"
 
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_utf16.h"
 #include "readout/decimal_separator.h"
 
 namespace qm::win32 {

@@ -1,8 +1,8 @@
-#include "platform/win32/progress_bar.h"
+#include "platform/win32/win32_progress_bar.h"
 
 #include "platform/exception.h"
-#include "platform/win32/input_state.h"
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_input_state.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 

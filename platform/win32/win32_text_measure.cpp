@@ -1,7 +1,7 @@
-#include "platform/win32/text_measure.h"
+#include "platform/win32/win32_text_measure.h"
 
 #include "platform/exception.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/win32/back_buffer.h"
-#include "platform/win32/dib_cache.h"
-#include "platform/win32/font_cache.h"
-#include "platform/win32/progress_bar.h"
-#include "platform/win32/tooltip.h"
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_back_buffer.h"
+#include "platform/win32/win32_dib_cache.h"
+#include "platform/win32/win32_font_cache.h"
+#include "platform/win32/win32_progress_bar.h"
+#include "platform/win32/win32_tooltip.h"
 
 namespace qm::win32 {
 

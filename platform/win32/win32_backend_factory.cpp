@@ -1,8 +1,8 @@
 #include "platform/backend_factory.h"
-#include "platform/win32/message_box.h"
-#include "platform/win32/utf16.h"
 #include "platform/win32/win32_backend.h"
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_message_box.h"
+#include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/screens.h"
+#include "platform/win32/win32_screens.h"
 
 #include "platform/win32/win32_api.h"
 

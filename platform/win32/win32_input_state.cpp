@@ -1,4 +1,4 @@
-#include "platform/win32/input_state.h"
+#include "platform/win32/win32_input_state.h"
 
 namespace qm::win32 {
 

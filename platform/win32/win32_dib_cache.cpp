@@ -1,4 +1,4 @@
-#include "platform/win32/dib_cache.h"
+#include "platform/win32/win32_dib_cache.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/win32/gdi_canvas.h"
-#include "platform/win32/text_measure.h"
+#include "platform/win32/win32_gdi_canvas.h"
+#include "platform/win32/win32_text_measure.h"
 
 namespace qm::win32 {
 namespace {

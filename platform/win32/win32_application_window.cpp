@@ -1,9 +1,9 @@
-#include "platform/win32/application_window.h"
+#include "platform/win32/win32_application_window.h"
 
 #include "platform/exception.h"
-#include "platform/win32/utf16.h"
-#include "platform/win32/window_class.h"
-#include "platform/win32/window_icon.h"
+#include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
+#include "platform/win32/win32_window_icon.h"
 
 namespace qm::win32 {
 

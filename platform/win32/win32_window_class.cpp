@@ -1,4 +1,4 @@
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_window_class.h"
 
 #include "platform/exception.h"
 

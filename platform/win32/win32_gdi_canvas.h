@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/win32/dib_cache.h"
-#include "platform/win32/font_cache.h"
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_dib_cache.h"
+#include "platform/win32/win32_font_cache.h"
 
 namespace qm::win32 {
 

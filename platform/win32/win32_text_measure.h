@@ -4,8 +4,8 @@
 
 #include "platform/font.h"
 #include "platform/geometry.h"
-#include "platform/win32/font_cache.h"
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_font_cache.h"
 
 namespace qm::win32 {
 

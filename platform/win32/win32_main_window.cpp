@@ -1,11 +1,11 @@
-#include "platform/win32/main_window.h"
+#include "platform/win32/win32_main_window.h"
 
 #include "platform/exception.h"
-#include "platform/win32/gdi_canvas.h"
-#include "platform/win32/input_state.h"
-#include "platform/win32/utf16.h"
-#include "platform/win32/window_class.h"
-#include "platform/win32/window_icon.h"
+#include "platform/win32/win32_gdi_canvas.h"
+#include "platform/win32/win32_input_state.h"
+#include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
+#include "platform/win32/win32_window_icon.h"
 
 namespace qm::win32 {
 

@@ -1,10 +1,10 @@
-#include "platform/win32/tooltip.h"
+#include "platform/win32/win32_tooltip.h"
 
 #include <uxtheme.h>
 
 #include "platform/exception.h"
-#include "platform/win32/utf16.h"
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 

@@ -1,7 +1,7 @@
-#include "platform/win32/timers.h"
+#include "platform/win32/win32_timers.h"
 
 #include "platform/exception.h"
-#include "platform/win32/window_class.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/system_state.h"
+#include "platform/win32/win32_system_state.h"
 
 namespace qm::win32 {
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/win32/font_cache.h"
+#include "platform/win32/win32_font_cache.h"
 
 #include "platform/exception.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
 

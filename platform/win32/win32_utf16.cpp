@@ -1,4 +1,4 @@
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_utf16.h"
 
 #include "platform/win32/win32_api.h"
 

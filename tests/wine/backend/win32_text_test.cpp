@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/message_box.h"
-#include "platform/win32/popup_menu.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/win32_message_box.h"
+#include "platform/win32/win32_popup_menu.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
 namespace {

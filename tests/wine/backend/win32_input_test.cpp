@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/input_state.h"
-#include "platform/win32/system_state.h"
+#include "platform/win32/win32_input_state.h"
+#include "platform/win32/win32_system_state.h"
 
 namespace qm::win32 {
 namespace {
