@@ -1,11 +1,14 @@
 #include "platform/application.h"
 
+#include "platform/decimal_separator.h"
 #include "platform/error_text.h"
 
 namespace qm {
 
 TApplication::TApplication(Backend& backend)
-    : backend_(backend), screen_(backend), decimalSeparator_(backend.decimalSeparator()) {}
+    : backend_(backend),
+      screen_(backend),
+      decimalSeparator_(normalizeDecimalSeparator(backend.decimalSeparator())) {}
 
 TApplication::~TApplication() = default;
 
@@ -24,7 +27,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::settingsChanged() {
-    decimalSeparator_ = backend_.decimalSeparator();
+    decimalSeparator_ = normalizeDecimalSeparator(backend_.decimalSeparator());
 }
 
 void TApplication::HandleException(const std::exception& error) {

@@ -59,7 +59,8 @@ class TApplication {
     // While one is open, further errors are not shown.
     void HandleException(const std::exception& error);
 
-    // The user's regional decimal separator, read at start and on every settings change.
+    // The user's regional decimal separator, read at start and on every settings change: one
+    // character, "." where the system's is not.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     void settingsChanged();
 

@@ -132,7 +132,8 @@ class Backend {
 
     // System state
     virtual MemoryStatus memoryStatus() = 0;
-    // The regional decimal separator as UTF-8; "." where it is unreadable or not one character.
+    // The regional decimal separator as UTF-8, as the system gives it (empty when unreadable);
+    // TApplication makes it one character.
     virtual std::string decimalSeparator() = 0;
 };
 

@@ -7,8 +7,8 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_proc_meminfo.h"
 #include "platform/qt/qt_timers.h"
-#include "readout/proc_meminfo.h"
 
 namespace qm {
 

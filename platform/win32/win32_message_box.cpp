@@ -1,5 +1,6 @@
 #include "platform/win32/win32_message_box.h"
 
+#include "platform/error_text.h"
 #include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
@@ -14,9 +15,7 @@ void showMessageBox(const std::string& text, const std::string& caption, Message
 
 std::string fatalErrorText(const std::string& errorClass, const std::string& message,
                            const std::string& module) {
-    std::string text = "Exception " + errorClass + " in module " + module + ".\n" + message;
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
-    return text;
+    return "Exception " + errorClass + " in module " + module + ".\n" + errorReportText(message);
 }
 
 }  // namespace qm::win32

@@ -1,7 +1,6 @@
 #include "platform/win32/win32_system_state.h"
 
 #include "platform/win32/win32_utf16.h"
-#include "readout/decimal_separator.h"
 
 namespace qm::win32 {
 
@@ -16,8 +15,8 @@ MemoryStatus readMemoryStatus() {
 std::string readDecimalSeparator() {
     wchar_t buffer[8] = {};
     const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 8);
-    if (length <= 1) return ".";
-    return normalizeDecimalSeparator(toUtf8(std::wstring_view(buffer, length - 1)));
+    if (length <= 1) return {};
+    return toUtf8(std::wstring_view(buffer, length - 1));
 }
 
 StartMode startModeFor(const STARTUPINFOW& startup) {

@@ -8,7 +8,7 @@
 namespace qm::win32 {
 
 MemoryStatus readMemoryStatus();
-// The regional decimal separator as UTF-8, "." when unreadable or not one character.
+// The regional decimal separator as UTF-8, as the system gives it; empty when unreadable.
 std::string readDecimalSeparator();
 
 // How the widget starts, from the show command the program was started with.

@@ -49,7 +49,7 @@ TEST(QtText, TheHintFontReadsBackAsItWasSet) {
 TEST(QtText, TheSeparatorComesFromALocaleOfItsOwn) {
     const std::string processLocale = std::setlocale(LC_NUMERIC, nullptr);
     EXPECT_EQ(radixCharacterOf("C"), ".");
-    EXPECT_EQ(radixCharacterOf("xx_NOWHERE.UTF-8"), ".");
+    EXPECT_EQ(radixCharacterOf("xx_NOWHERE.UTF-8"), "");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), processLocale);
 }
 

@@ -20,7 +20,7 @@ class UserSeparator {
     wchar_t saved_[8] = {};
 };
 
-TEST(DecimalSeparatorTest, TheUsersOneCharacterOrAPoint) {
+TEST(DecimalSeparatorTest, TheUsersAsTheSystemGivesIt) {
     UserSeparator user;
     struct Case {
         const wchar_t* regional;
@@ -30,7 +30,7 @@ TEST(DecimalSeparatorTest, TheUsersOneCharacterOrAPoint) {
         {L",", ","},
         {L".", "."},
         {L"\x066B", "\xD9\xAB"},  // the Arabic decimal separator, as UTF-8
-        {L"ab", "."},
+        {L"ab", "ab"},            // made one character by the application, not here
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(user.set(c.regional));

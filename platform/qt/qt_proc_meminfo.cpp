@@ -1,4 +1,4 @@
-#include "readout/proc_meminfo.h"
+#include "platform/qt/qt_proc_meminfo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/exception.h"
-#include "readout/meminfo_parse.h"
+#include "platform/meminfo_parse.h"
 
 namespace qm {
 

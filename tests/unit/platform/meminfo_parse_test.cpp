@@ -1,4 +1,4 @@
-#include "readout/meminfo_parse.h"
+#include "platform/meminfo_parse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "readout/proc_meminfo.h"
+#include "platform/qt/qt_proc_meminfo.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "readout/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 #include <cstdint>
 

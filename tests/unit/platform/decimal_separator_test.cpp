@@ -1,8 +1,11 @@
-#include "readout/decimal_separator.h"
+#include "platform/decimal_separator.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "platform/application.h"
+#include "platform/headless/headless_backend.h"
 
 namespace qm {
 namespace {
@@ -28,6 +31,21 @@ TEST(DecimalSeparator, FallsBackToAPoint) {
         "\xC3\xA9x",  // one character and more
     };
     for (std::string_view s : cases) EXPECT_EQ(normalizeDecimalSeparator(s), ".") << s;
+}
+
+// The backend reports what the system gives; the application makes it one character, at start
+// and on every settings change.
+TEST(DecimalSeparator, TheApplicationNormalisesWhatTheBackendReports) {
+    HeadlessBackend backend;
+    backend.separator = ",,";
+    TApplication application(backend);
+    EXPECT_EQ(application.DecimalSeparator(), ".");
+    const std::string_view cases[][2] = {{",", ","}, {"", "."}, {"\u066B", "\u066B"}, {"ab", "."}};
+    for (const auto& [reported, used] : cases) {
+        backend.separator = reported;
+        application.settingsChanged();
+        EXPECT_EQ(application.DecimalSeparator(), used) << reported;
+    }
 }
 
 }  // namespace
