@@ -1,6 +1,7 @@
 #include "platform/qt/qt_proc_meminfo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,8 +24,15 @@ namespace {
 }  // namespace
 
 ProcMeminfo::ProcMeminfo(std::string path) : path_(std::move(path)) {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO would hold the open until a writer comes, with no window and no
+    // message; only a regular file is read.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) failWithErrno("Cannot open", path_, errno);
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd_);
+        throw Exception("Cannot read " + path_ + ": not a regular file");
+    }
 }
 
 ProcMeminfo::~ProcMeminfo() {

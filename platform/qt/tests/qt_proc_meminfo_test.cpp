@@ -1,6 +1,8 @@
 #include "platform/qt/qt_proc_meminfo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,6 +66,26 @@ TEST_F(ProcMeminfoFile, RaisesWhenTheFileIsMissing) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open " + path_ + ".missing: No such file or directory");
     }
+}
+
+// A FIFO would block the open until a writer comes (start-up hangs with no window); other
+// kinds of file read as nothing or fail later. Each is refused at once. The FIFO has a writer
+// here, so that a reader that does block would still return.
+TEST_F(ProcMeminfoFile, RefusesAnythingButARegularFile) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    const int writer = ::open((dir_ / "fifo").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_directory(dir_ / "directory");
+    for (const std::string& path :
+         {(dir_ / "fifo").string(), (dir_ / "directory").string(), std::string("/dev/null")}) {
+        try {
+            ProcMeminfo source(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read " + path + ": not a regular file");
+        }
+    }
+    ::close(writer);
 }
 
 TEST_F(ProcMeminfoFile, RaisesWhenTheTextIsMalformed) {
