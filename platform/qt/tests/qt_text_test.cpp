@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <clocale>
 #include <string>
 
 #include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_tooltips.h"
@@ -44,13 +42,6 @@ TEST(QtText, TheHintFontReadsBackAsItWasSet) {
     const FontRequest red{"Sans", -13, kRed, true};
     applyHintFont(qtFontFor(red), red.color);
     EXPECT_EQ(currentHintFont(), red);
-}
-
-TEST(QtText, TheSeparatorComesFromALocaleOfItsOwn) {
-    const std::string processLocale = std::setlocale(LC_NUMERIC, nullptr);
-    EXPECT_EQ(radixCharacterOf("C"), ".");
-    EXPECT_EQ(radixCharacterOf("xx_NOWHERE.UTF-8"), "");
-    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), processLocale);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 namespace qm {
@@ -53,7 +55,42 @@ TEST(QtTimers, ATimerCanStopItselfFromItsOwnTick) {
     runUntil([&] { return witness.ticks >= 6; });
     EXPECT_EQ(self.ticks, 1);
     timers.stop(witnessId);
-    timers.stop(witnessId);
+}
+
+// Qt's own warnings, caught for one test.
+class QtWarnings {
+  public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::record)) { messages().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& messages() {
+        static QStringList list;
+        return list;
+    }
+
+  private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text) {
+        messages().append(text);
+    }
+    QtMessageHandler previous_;
+};
+
+// A second stop of the same timer (a handler that stops its timer, then the form that stops it
+// again) reaches no Qt timer: Qt may already have handed that id to another timer.
+TEST(QtTimers, StoppingAStoppedTimerTouchesNoOtherTimer) {
+    QtTimers timers;
+    CountingSink stopped;
+    CountingSink running;
+    const TimerId stoppedId = timers.start(10, stopped);
+    const TimerId runningId = timers.start(10, running);
+    QtWarnings warnings;
+    timers.stop(stoppedId);
+    timers.stop(stoppedId);
+    runUntil([&] { return running.ticks >= 3; });
+    EXPECT_EQ(stopped.ticks, 0);
+    EXPECT_GE(running.ticks, 3);
+    EXPECT_TRUE(QtWarnings::messages().isEmpty())
+        << QtWarnings::messages().join('\n').toStdString();
+    timers.stop(runningId);
 }
 
 }  // namespace
