@@ -154,16 +154,19 @@ class WindowManagerTest(DesktopTestCase):
     def test_about_box_stands_on_top_and_the_widget_fades_back(self):
         def body(window_manager):
             session, widget = self.faded_in_widget(window_manager)
+            # An ordinary window over the middle of the screen, where the box comes up.
+            session.launch(["xev", "-geometry", "900x500+510+290"], env=session.env())
+            other = wait_for(lambda: session.query.visible_windows_named("Event Tester")
+                             or None, 20, "the xev window")[0]
             widget.click(w.ABOUT_POINT)
             box = wait_for(lambda: next((x for x in session.query.visible_windows_named(w.NAME)
                                          if x != widget.window), None), 20, "the About box")
-            stack = session.query.top_levels()
-            box_frame = session.query.frame_of(box)
-            widget_frame = session.query.frame_of(widget.window)
-            self.assertGreater(stack.index(box_frame), stack.index(widget_frame),
-                               "the About box is below the widget")
+            self.assertNotEqual(other, box)
             widget.wait_opacity(lambda o: o == 0, 30, "the widget to fade out behind the box")
-            session.shot("about-box")
+            # On top: where box and xev overlap the screen shows the box, not xev's white.
+            area = session.query.window_info(box)
+            wait_for(lambda: self.white_share(session.shot("about-box"), area) < 0.5, 20,
+                     "the About box in front of the other window", 0.2)
             session.xdotool("windowactivate", "--sync", box)
             session.xdotool("key", "Return")
             wait_for(lambda: box not in session.query.visible_windows_named(w.NAME), 20,
@@ -173,12 +176,26 @@ class WindowManagerTest(DesktopTestCase):
 
         self.for_each_window_manager(body)
 
-    def test_ctrl_f4_ends_with_status_1(self):
+    @staticmethod
+    def white_share(shot, area):
+        pixels = list(shot.pixels_in(area.x, area.y, area.width, area.height))
+        return sum(1 for p in pixels if p == (255, 255, 255)) / len(pixels)
+
+    def test_ctrl_f4_ends_with_status_1_where_the_window_manager_leaves_it_alone(self):
+        # xfwm4 binds Ctrl+F1..F12 to its workspaces: there Ctrl+F4 never reaches a client.
+        switches_workspace = {"xfwm4"}
+
         def body(window_manager):
             session, widget = self.faded_in_widget(window_manager)
             session.xdotool("windowactivate", "--sync", widget.window)
             session.xdotool("key", "ctrl+F4")
-            self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
+            if window_manager not in switches_workspace:
+                self.assertEqual(widget.program.exit_status(timeout=30), 1,
+                                 widget.program.stderr())
+                return
+            wait_for(lambda: "= 3" in (session.query.root_property_text("_NET_CURRENT_DESKTOP")
+                                       or ""), 20, "the switch to workspace 4", 0.1)
+            self.assertTrue(widget.program.running(), "the widget ended on a workspace switch")
 
         self.for_each_window_manager(body)
 
