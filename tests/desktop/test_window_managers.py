@@ -27,14 +27,6 @@ def alt_drag(session, widget, dx, dy, steps=5):
 
 
 class WindowManagerTest(DesktopTestCase):
-    def assert_drags(self, widget, steps):
-        """Each step: (why, pointer offset, where the window must end up)."""
-        for why, (dx, dy), expected in steps:
-            start = widget.position()
-            widget.drag(w.SKIN_POINT, dx, dy)
-            self.assertEqual(widget.wait_position(expected, timeout=10), expected,
-                             f"{why}: dragged by ({dx}, {dy}) from {start}")
-
     def test_window_as_the_desktop_shows_it(self):
         def body(window_manager):
             session, widget = self.faded_in_widget(window_manager)

@@ -16,7 +16,8 @@ from .xquery import XQuery
 
 ROOT_COLOUR = (0x33, 0x66, 0xCC)
 TOOL_TIMEOUT = 15
-# Room around a nested server's window on its host display.
+# A nested server's host display: room for the nested screen to grow, and a margin.
+_HOST_SIZE = (2560, 1440)
 _HOST_MARGIN = 64
 
 
@@ -83,7 +84,8 @@ class Session:
             self.display, self._server = servers.start_xvfb(self.processes, env, self.screen)
         elif self.server_kind == "xephyr":
             width, height = self.screen
-            host = (width + _HOST_MARGIN, height + _HOST_MARGIN)
+            host = (max(width, _HOST_SIZE[0]) + _HOST_MARGIN,
+                    max(height, _HOST_SIZE[1]) + _HOST_MARGIN)
             self.host_display, _ = servers.start_xvfb(self.processes, env, host)
             self.display, self._server = servers.start_xephyr(self.processes, env,
                                                               self.host_display, self.screen)
@@ -201,7 +203,7 @@ class Session:
             raise ValueError("only a nested Xephyr can change its screen's size")
         windows = self.tool(["xdotool", "search", "--name", "Xephyr"],
                             display=self.host_display).stdout.split()
-        self.tool(["xdotool", "windowsize", "--sync", windows[0], width, height],
+        self.tool(["xdotool", "windowsize", "--sync", windows[0], str(width), str(height)],
                   display=self.host_display)
         wait_for(lambda: self.screen_size() == (width, height), 20,
                  f"the screen to become {width}x{height}", 0.1)
