@@ -17,8 +17,13 @@ class Screenshot:
         """Grabs the root window as the compositor left it, saving a PNG at `path`."""
         subprocess.run(["import", "-window", "root", f"png:{path}"], env=env, check=True,
                        timeout=30, stdin=subprocess.DEVNULL)
-        ppm = subprocess.run(["convert", str(path), "-depth", "8", "ppm:-"], check=True,
-                             timeout=30, stdout=subprocess.PIPE).stdout
+        return cls.load(path)
+
+    @classmethod
+    def load(cls, path):
+        """A PNG of the whole screen; an alpha channel, where there is one, is dropped."""
+        ppm = subprocess.run(["convert", str(path), "-alpha", "off", "-depth", "8", "ppm:-"],
+                             check=True, timeout=30, stdout=subprocess.PIPE).stdout
         width, height, pixels = _parse_ppm(ppm)
         return cls(width, height, pixels, path)
 

@@ -1,4 +1,5 @@
-"""X servers for one session: Xvfb, Xephyr nested in an Xvfb, or XWayland under weston."""
+"""X servers for one session: Xvfb, Xephyr nested in an Xvfb, or XWayland under a weston
+that runs in an Xvfb."""
 
 import os
 import re
@@ -25,17 +26,23 @@ def start_xephyr(processes, env, parent_display, screen):
         "-noreset", "-ac"])
 
 
-def start_weston(processes, env, screen):
-    """A headless weston serving an XWayland display; returns (display, weston process).
+def start_weston(processes, env, host_display, screen):
+    """Weston with XWayland, its output a window on `host_display`; returns (XWayland display,
+    weston process, Wayland socket name).
 
-    Weston starts XWayland when the first X client connects and names the display it listens
-    on in its log.
+    Weston's X11 backend takes its seat's pointer and keyboard from the host display, so input
+    made there (xdotool) reaches X clients the Wayland way. Weston starts XWayland when the
+    first X client connects and names the display it listens on in its log.
     """
     width, height = screen
+    # XWayland binds its socket there; the host's Xvfb made it, but not under every runner.
+    os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
     socket = f"qm-wayland-{os.getpid()}-{len(processes)}"
-    weston = processes.spawn(["weston", "--backend=headless-backend.so", "--xwayland",
-                              f"--socket={socket}", f"--width={width}", f"--height={height}",
-                              "--idle-time=0"], env=env, log="weston")
+    # Pixman renders in software; --debug lets weston-screenshooter read the output.
+    weston = processes.spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--debug",
+                              "--xwayland", f"--socket={socket}", f"--width={width}",
+                              f"--height={height}", "--idle-time=0"],
+                             env={**env, "DISPLAY": host_display}, log="weston")
 
     def display():
         if weston.poll() is not None:

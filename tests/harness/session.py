@@ -90,8 +90,10 @@ class Session:
             self.display, self._server = servers.start_xephyr(self.processes, env,
                                                               self.host_display, self.screen)
         elif self.server_kind == "weston":
+            self.host_display, _ = servers.start_xvfb(self.processes, env, self.screen)
             self.display, self._server, self.wayland_socket = servers.start_weston(
-                self.processes, {**env, "XDG_RUNTIME_DIR": str(self.runtime_dir())}, self.screen)
+                self.processes, {**env, "XDG_RUNTIME_DIR": str(self.runtime_dir())},
+                self.host_display, self.screen)
         else:
             raise ValueError(f"unknown X server {self.server_kind!r}")
 
@@ -152,8 +154,15 @@ class Session:
                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE)
 
+    def input_display(self):
+        """Where pointer and keyboard input is made: under weston, the display its seat reads."""
+        return self.host_display if self.server_kind == "weston" else self.display
+
     def xdotool(self, *args):
-        return self.tool(["xdotool", *[str(a) for a in args]]).stdout
+        """Input (mousemove, click, key) or window commands; under weston only input, since
+        window ids there belong to XWayland: use tool(["xdotool", ...]) for those."""
+        return self.tool(["xdotool", *[str(a) for a in args]],
+                         display=self.input_display()).stdout
 
     def program_env(self, display=None):
         """What a user's session would give a desktop program, and nothing else."""
@@ -173,7 +182,20 @@ class Session:
 
     def shot(self, name):
         self._shots_dir.mkdir(parents=True, exist_ok=True)
-        return Screenshot.take(self.env(), self._shots_dir / f"{self._label}-{name}.png")
+        path = self._shots_dir / f"{self._label}-{name}.png"
+        if self.server_kind == "weston":
+            return self._wayland_shot(path)
+        return Screenshot.take(self.env(), path)
+
+    def _wayland_shot(self, path):
+        """The compositor's output as weston-screenshooter reads it."""
+        folder = Path(tempfile.mkdtemp(dir=self._tmp))
+        env = {**self._base_env(), "WAYLAND_DISPLAY": self.wayland_socket,
+               "XDG_RUNTIME_DIR": str(self.runtime_dir())}
+        subprocess.run(["weston-screenshooter"], env=env, cwd=folder, check=True,
+                       timeout=TOOL_TIMEOUT, stdin=subprocess.DEVNULL, capture_output=True)
+        shutil.move(next(folder.glob("*.png")), path)
+        return Screenshot.load(path)
 
     # --- desktop layout -------------------------------------------------------------------
 
