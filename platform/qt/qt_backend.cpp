@@ -69,7 +69,7 @@ void QtBackend::setLayered(Rgb key, std::uint8_t alpha) {
 }
 
 void QtBackend::moveWindow(Point topLeft) {
-    window().move(toQPoint(topLeft));
+    window().moveTo(topLeft);
 }
 
 void QtBackend::invalidate(const Rect& client) {
@@ -141,8 +141,12 @@ void QtBackend::messageBox(const std::string& text, const std::string& caption, 
     showMessageBox(text, caption, icon);
 }
 
-Size QtBackend::primaryDisplaySize() {
-    return primaryScreenSize();
+Rect QtBackend::primaryDisplay() {
+    return primaryScreenRect();
+}
+
+std::vector<Rect> QtBackend::monitorBounds() {
+    return screenRects();
 }
 
 Rect QtBackend::workAreaFor(const Rect& window) {
