@@ -12,6 +12,7 @@
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_x11_display.h"
 
 namespace qm {
 
@@ -25,6 +26,7 @@ QtBackend::QtBackend(std::string programName)
     // The program ends through its own commands only, never because a box closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new QtTooltipStyle);
+    flushX11RequestsBeforeEachWait();
 }
 
 QtBackend::~QtBackend() = default;
