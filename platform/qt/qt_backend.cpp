@@ -79,9 +79,7 @@ void QtBackend::invalidate(const Rect& client) {
 }
 
 Size QtBackend::textExtent(const FontRequest& font, std::string_view utf8) {
-    const QFontMetrics& metrics = fonts_.metrics(font);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return fonts_.extent(font, utf8);
 }
 
 void QtBackend::setCapture(bool hold) {
