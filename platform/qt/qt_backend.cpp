@@ -75,7 +75,7 @@ void QtBackend::moveWindow(Point topLeft) {
 }
 
 void QtBackend::invalidate(const Rect& client) {
-    window().update(toQRect(client));
+    window().invalidate(toQRect(client));
 }
 
 Size QtBackend::textExtent(const FontRequest& font, std::string_view utf8) {
@@ -113,7 +113,7 @@ void QtBackend::setProgressPosition(int position) {
     const long long span = static_cast<long long>(rangeMax_) - rangeMin_;
     const long long offset = static_cast<long long>(position) - rangeMin_;
     const int filled = span > 0 ? static_cast<int>(offset * bar.width() / span) : 0;
-    bar.setValue(filled);
+    window().setBarFilled(filled);
 }
 
 void QtBackend::setHintFont(const FontRequest& font) {
