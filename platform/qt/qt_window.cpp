@@ -141,6 +141,7 @@ void QtWindow::updateCursor(Point client) {
 
 void QtWindow::createProgressBar(const Rect& bounds) {
     bar_ = new QtProgressBar(sink_, *this, bounds);
+    pacer_.attachBar(*bar_);
 }
 
 QtProgressBar& QtWindow::progressBar() {
@@ -170,10 +171,15 @@ bool QtWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Each rectangle of the region on its own, so that a label outside every changed rectangle is
+// not drawn again. The rectangles do not overlap, so no pixel is blended twice.
 void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QtCanvas canvas(painter, fonts_, bitmaps_);
-    sink_.paint(canvas, toRect(event->rect()));
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        sink_.paint(canvas, toRect(dirty));
+    }
 }
 
 void QtWindow::press(QMouseEvent& event, ShiftState extra) {

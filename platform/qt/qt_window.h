@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_frame_pacer.h"
 #include "platform/qt/qt_screens.h"
 
 namespace qm {
@@ -30,6 +31,9 @@ class QtWindow final : public QWidget {
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
+    // Changes to show: handed to Qt at most once per display frame.
+    void invalidate(const QRect& area) { pacer_.invalidate(area); }
+    void setBarFilled(int pixels) { pacer_.setBarValue(pixels); }
 
   protected:
     bool event(QEvent* event) override;
@@ -56,6 +60,7 @@ class QtWindow final : public QWidget {
     QtFonts& fonts_;
     QtBitmaps& bitmaps_;
     QtProgressBar* bar_ = nullptr;
+    QtFramePacer pacer_{*this};
     std::optional<Rgb> key_;
     bool shaped_ = false;
     bool captured_ = false;
