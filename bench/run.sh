@@ -5,15 +5,24 @@
 #   endurance       ten million ticks and a thousand fade cycles under ASan, LSan and UBSan
 #   whole program   CPU time of the real widget and of the X server under Xvfb with
 #                   picom --backend xrender, beside Debian's conky showing the same figures at
-#                   the same 10 ms interval, one after the other on a fresh display each
+#                   the same 10 ms interval, one after the other on a fresh display each; the
+#                   Windows build under Wine the same way, where it can be cross-built
 #   fade-in         wall time of the start-up fade, from the X server's timestamps
 #   memory          private memory and RSS of the widget and of conky, after start and later
+# Each target is printed as a figure measured in this one run, so that the load of the machine
+# weighs on both sides of a ratio alike. CPU time is the scheduler's own count in nanoseconds
+# (/proc/<pid>/task/*/schedstat), not the 10 ms ticks of /proc/<pid>/stat, which a program
+# waking every 10 ms can alias with.
 #
-# Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N]
+# Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N] [--quick]
 #   --memory-seconds  how long the memory check runs (default 600)
 #   --cpu-seconds     the CPU window of each whole-program run (default 30)
+#   --quick           only the fade-in and the whole-program runs (no per-sample benchmarks,
+#                     endurance or memory run), for comparing two builds
+#   --widget PATH     measure this Linux binary instead of the one built here
 # The defaults take about 15 minutes after the build. Exits non-zero only when a measurement
 # could not be made or the endurance run failed; a missed target is reported, not an error.
+# Instructions per tick, which other load cannot disturb: bash bench/instructions.sh.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,18 +30,23 @@ build="$root/build-bench"
 memory_seconds=600
 cpu_seconds=30
 warmup_seconds=3
+quick=0
+widget_override=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
         --memory-seconds) memory_seconds="$2"; shift 2 ;;
         --cpu-seconds) cpu_seconds="$2"; shift 2 ;;
-        -h | --help) sed -n '2,16p' "$0"; exit 0 ;;
+        --quick) quick=1; shift ;;
+        --widget) widget_override="$2"; shift 2 ;;
+        -h | --help) sed -n '2,25p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
 
 . "$root/scripts/deps.sh"
-qm_install $QM_PKGS_BUILD libbenchmark-dev xvfb xauth picom conky-std strace x11-apps util-linux
+qm_install $QM_PKGS_BUILD $QM_PKGS_WINDOWS libbenchmark-dev xvfb xauth picom xdotool conky-std strace \
+    x11-apps util-linux
 
 echo "== Build (Release, $build)"
 mkdir -p "$build"
@@ -41,17 +55,29 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCH=ON \
 cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_feed \
     qm_wakeup_floor endurance_test >"$build/build.log" 2>&1 || { tail -40 "$build/build.log"; exit 1; }
 
+# The Windows build, measured under Wine beside the Linux one when it can be cross-built.
+windows_build="$root/build-bench-windows"
+windows_exe=""
+echo "== Build (Windows, MinSizeRel, $windows_build)"
+if cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=MinSizeRel -DQM_BUILD_TESTS=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >"$windows_build.configure.log" 2>&1 &&
+    cmake --build "$windows_build" -j2 --target quellmark >"$windows_build.build.log" 2>&1; then
+    windows_exe="$windows_build/app/quellmark.exe"
+else
+    echo "   not built (see $windows_build.build.log): the Wine rows are left out"
+fi
+
 work="$build/bench-run"
 rm -rf "$work"
 mkdir -p "$work"
-widget="$build/app/quellmark"
-hz="$(getconf CLK_TCK)"
+widget="${widget_override:-$build/app/quellmark}"
 verdicts=()
 failed=0
 
 echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 
 # ---- per sample -------------------------------------------------------------------------------
+if [ "$quick" -eq 0 ]; then
 echo
 echo "== Per sample: one readout tick on the headless backend (CPU time, median of 5)"
 "$build/bench/qm_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -72,6 +98,7 @@ fi
 grep '^endurance:' "$work/endurance.txt" || tail -20 "$work/endurance.txt"
 echo "Endurance run $endurance, in $(( $(date +%s) - start )) s"
 verdicts+=("Endurance: $endurance")
+fi
 
 # ---- whole program ----------------------------------------------------------------------------
 # Besides the machine's own /proc/meminfo ("live"), the measured program can be given a copy
@@ -117,9 +144,9 @@ PF : $swap/$swapmax
 ]]
 EOF
 
-# utime + stime of a process, in clock ticks (the command name may hold spaces).
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-percent() { awk -v t="$1" -v hz="$hz" -v s="$cpu_seconds" 'BEGIN {printf "%.2f", t / hz / s * 100}'; }
+# Time on a CPU of every thread of a process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d", t}'; }
+percent() { awk -v t="$1" -v s="$cpu_seconds" 'BEGIN {printf "%.2f", t / 1e9 / s * 100}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
 private_and_rss() {
@@ -145,7 +172,10 @@ xvfb_pid=""
 picom_pid=""
 display=""
 children=()
-cleanup() { stop "${children[@]}" $picom_pid $xvfb_pid; }
+cleanup() {
+    stop "${children[@]}" $picom_pid $xvfb_pid
+    [ -d "$work/wineprefix" ] && WINEPREFIX="$work/wineprefix" wineserver -k 2>/dev/null || true
+}
 trap cleanup EXIT
 
 start_display() {
@@ -184,7 +214,19 @@ screen_changes() {
     [ "$a" != "$b" ] && echo yes || echo no
 }
 
-declare -A cpu xcpu ccpu rate shown
+declare -A cpu xcpu ccpu scpu rate shown
+# The Wine server of the benchmark's own prefix, which does part of a Windows program's work.
+wineprefix="$work/wineprefix"
+wineserver_of() {
+    [ "$1" = wine ] || return 0
+    local pid
+    for pid in $(pgrep -x wineserver || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$wineprefix"; then
+            echo "$pid"
+            return 0
+        fi
+    done
+}
 # measure KEY CONDITION COMMAND...: one program alone on a fresh display, CPU over the window.
 measure() {
     local key="$1" condition="$2"
@@ -208,14 +250,22 @@ measure() {
     DISPLAY="$display" "${launch[@]}" >>"$work/$key.log" 2>&1 &
     local pid=$!
     children+=("$pid")
+    # Wine starts its own system processes first: the window marks the end of the start.
+    if [ "$key" = wine ]; then
+        DISPLAY="$display" timeout 120 xdotool search --sync --onlyvisible --name '^Quellmark$' \
+            >/dev/null 2>&1 || true
+    fi
     sleep "$warmup_seconds"
     kill -0 "$pid" 2>/dev/null || { echo "$key ($condition) did not stay up" >&2; exit 1; }
-    local p0 x0 c0
-    p0=$(cpu_ticks "$pid"); x0=$(cpu_ticks "$xvfb_pid"); c0=$(cpu_ticks "$picom_pid")
+    local p0 x0 c0 s0 server
+    server=$(wineserver_of "$key")
+    p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb_pid"); c0=$(cpu_ns "$picom_pid")
+    s0=$([ -n "$server" ] && cpu_ns "$server" || echo 0)
     sleep "$cpu_seconds"
-    cpu[$key,$condition]=$(( $(cpu_ticks "$pid") - p0 ))
-    xcpu[$key,$condition]=$(( $(cpu_ticks "$xvfb_pid") - x0 ))
-    ccpu[$key,$condition]=$(( $(cpu_ticks "$picom_pid") - c0 ))
+    cpu[$key,$condition]=$(( $(cpu_ns "$pid") - p0 ))
+    xcpu[$key,$condition]=$(( $(cpu_ns "$xvfb_pid") - x0 ))
+    ccpu[$key,$condition]=$(( $(cpu_ns "$picom_pid") - c0 ))
+    scpu[$key,$condition]=$(( $([ -n "$server" ] && cpu_ns "$server" || echo 0) - s0 ))
     if [ "$key" = floor ]; then
         rate[$key,$condition]="-"
         shown[$key,$condition]="-"
@@ -250,44 +300,75 @@ if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
     echo "   steady:   a frozen copy, so every tick rewrites equal figures"
 fi
+if [ -n "$windows_exe" ]; then
+    # The prefix is made once, before any window is measured.
+    WINEPREFIX="$wineprefix" DISPLAY= "$root/tests/wine/wine-run.sh" cmd /c exit \
+        >>"$work/wine.log" 2>&1 || true
+fi
 for condition in "${conditions[@]}"; do
     measure widget "$condition" "$widget"
     measure conky "$condition" conky -c "$work/conky.conf"
+    if [ -n "$windows_exe" ]; then
+        WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
+        measure wine "$condition" env WINEPREFIX="$wineprefix" WINEDEBUG=-all \
+            "$root/tests/wine/wine-run.sh" "$windows_exe"
+    fi
 done
 measure floor live "$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 10 ))
 
 echo
-printf '%-9s %-34s %8s %9s %10s %10s %15s\n' condition program "CPU %" "X server" compositor \
-    samples/s "screen changes"
+printf '%-9s %-34s %8s %9s %10s %11s %10s %15s\n' condition program "CPU %" "X server" compositor \
+    "wineserver" samples/s "screen changes"
 row() {
     local key="$1" condition="$2" name="$3"
-    printf '%-9s %-34s %8s %9s %10s %10s %15s\n' "$condition" "$name" \
+    printf '%-9s %-34s %8s %9s %10s %11s %10s %15s\n' "$condition" "$name" \
         "$(percent "${cpu[$key,$condition]}")" "$(percent "${xcpu[$key,$condition]}")" \
-        "$(percent "${ccpu[$key,$condition]}")" "${rate[$key,$condition]}" "${shown[$key,$condition]}"
+        "$(percent "${ccpu[$key,$condition]}")" \
+        "$([ "$key" = wine ] && percent "${scpu[$key,$condition]}" || echo -)" \
+        "${rate[$key,$condition]}" "${shown[$key,$condition]}"
 }
 for condition in "${conditions[@]}"; do
     row widget "$condition" "quellmark"
     row conky "$condition" "conky (update_interval 0.01)"
+    [ -n "$windows_exe" ] && row wine "$condition" "quellmark.exe under Wine"
 done
 row floor live "floor: 10 ms sleep + pread only"
-echo "(CPU % of one core, user + system, from /proc/<pid>/stat; ${hz} ticks a second, so one tick is $(percent 1) %)"
+echo "(CPU % of one core, user + system, from the scheduler's per-thread run time)"
 
 echo
+verdict() { if at_most "$2" "$3"; then verdicts+=("$1: $2 (target <= $3, met)"); else verdicts+=("$1: $2 (target <= $3, MISSED)"); fi; }
+floor=$(percent "${cpu[floor,live]}")
 for condition in "${conditions[@]}"; do
     w=${cpu[widget,$condition]} c=${cpu[conky,$condition]}
-    wx=$(( w + ${xcpu[widget,$condition]} )) cx=$(( c + ${xcpu[conky,$condition]} ))
-    r=$(ratio "$w" "$c")
-    echo "$condition: widget / conky = $(percent "$w") / $(percent "$c") = $r;" \
-        "with the X server $(percent "$wx") / $(percent "$cx") = $(ratio "$wx" "$cx")"
-    if at_most "$r" 0.2; then mark=met; else mark=MISSED; fi
-    verdicts+=("Widget at most a fifth of conky ($condition): $r ($mark)")
-    if at_most "$(percent "$w")" 0.5; then mark=met; else mark=MISSED; fi
-    verdicts+=("Widget at most 0.5 % of one core ($condition): $(percent "$w") % ($mark)")
+    xw=${xcpu[widget,$condition]} xc=${xcpu[conky,$condition]}
+    echo "$condition: widget / conky = $(percent "$w") / $(percent "$c") = $(ratio "$w" "$c");" \
+        "X server $(percent "$xw") / $(percent "$xc") = $(ratio "$xw" "$xc")"
+    if [ -n "$windows_exe" ]; then
+        ww=${cpu[wine,$condition]} ws=${scpu[wine,$condition]} wx=${xcpu[wine,$condition]}
+        echo "$condition: Windows build under Wine $(percent "$ww") % (+ wineserver $(percent "$ws") %)," \
+            "X server $(percent "$wx") %; / conky = $(ratio "$ww" "$c")"
+    fi
+    case "$condition" in
+        changing)
+            verdict "Changing: widget CPU / conky's" "$(ratio "$w" "$c")" 0.25
+            verdict "Changing: X server CPU, widget / conky" "$(ratio "$xw" "$xc")" 0.3
+            ;;
+        *)
+            verdict "${condition^}: widget CPU above the floor ($floor %), % of a core" \
+                "$(awk -v a="$(percent "$w")" -v b="$floor" 'BEGIN {printf "%.2f", a - b}')" 0.3
+            ;;
+    esac
 done
-verdicts+=("Floor of a 10 ms sampler on this machine: $(percent "${cpu[floor,live]}") % of one core")
-verdicts+=("$fade_line")
+fade_ms=$(sed -n 's/^fade-in wall time[^:]*: \([0-9]*\) ms.*/\1/p' "$work/fade.txt")
+if [ -n "$fade_ms" ]; then
+    verdict "Fade-in: |wall time - 440 ms| / 440 ms (${fade_ms} ms)" \
+        "$(awk -v t="$fade_ms" 'BEGIN {d = (t - 440) / 440; if (d < 0) d = -d; printf "%.2f", d}')" 0.10
+else
+    verdicts+=("$fade_line")
+fi
 
 # ---- memory -----------------------------------------------------------------------------------
+if [ "$quick" -eq 0 ]; then
 echo
 echo "== Memory: the widget and conky side by side on one Xvfb + picom for ${memory_seconds} s"
 start_display
@@ -325,6 +406,7 @@ if [ "$private_growth" -le 0 ] && [ "$rss_growth" -le 0 ]; then mark=met; else m
 verdicts+=("Widget memory growth over ${memory_seconds} s: private ${private_growth} kB, RSS ${rss_growth} kB ($mark); conky: private $(( last_memory[2] - first_memory[2] )) kB, RSS $(( last_memory[3] - first_memory[3] )) kB")
 if [ ${#minute_memory[@]} -gt 0 ]; then
     verdicts+=("Widget memory growth after its first minute: private $(( last_memory[0] - minute_memory[0] )) kB, RSS $(( last_memory[1] - minute_memory[1] )) kB")
+fi
 fi
 
 echo

@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <algorithm>
+
 #include "platform/decimal_separator.h"
 #include "platform/error_text.h"
 
@@ -30,15 +32,32 @@ void TApplication::settingsChanged() {
     decimalSeparator_ = normalizeDecimalSeparator(backend_.decimalSeparator());
 }
 
-void TApplication::HandleException(const std::exception& error) {
+void TApplication::completed(ErrorSource source) {
+    std::erase_if(reported_, [&](const Reported& r) { return r.source == source; });
+}
+
+bool TApplication::repeatsLastReport(ErrorSource source, const std::string& message) const {
+    return std::any_of(reported_.begin(), reported_.end(), [&](const Reported& r) {
+        return r.source == source && r.message == message;
+    });
+}
+
+// A source that stays bad would otherwise bring its box back on every event and keep the user
+// from the window's own commands.
+void TApplication::HandleException(const std::exception& error, ErrorSource source) {
     if (reporting_) return;
-    if (mainForm_) mainForm_->cancelMouseCapture();
+    const std::string message = error.what();
+    if (repeatsLastReport(source, message)) return;
+    completed(source);
+    reported_.push_back({source, message});
     reporting_ = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{reporting_};
-    backend_.messageBox(errorReportText(error.what()), title_, MessageIcon::Stop);
+    // The same path as a platform's cancellation, so the handlers see the release.
+    if (mainForm_) mainForm_->sink().captureCancelled();
+    backend_.messageBox(errorReportText(message), title_, MessageIcon::Stop);
 }
 
 }  // namespace qm

@@ -12,6 +12,13 @@
 
 namespace qm {
 
+// Where an error came from: the object a backend called and which of its entry points.
+struct ErrorSource {
+    const void* object = nullptr;
+    int entry = 0;
+    friend bool operator==(const ErrorSource&, const ErrorSource&) = default;
+};
+
 class TApplication {
   public:
     explicit TApplication(Backend& backend);
@@ -46,18 +53,28 @@ class TApplication {
     // Ends the process at once with this status; nothing of an orderly shutdown runs.
     void ExitProcess(int status) { backend_.exitProcess(status); }
 
-    // Runs an event handler; an error it raises goes to the error report and the program goes on.
+    // Runs an event handler; an error it raises goes to the error report and the program goes
+    // on. Every call from a backend into the framework passes here. Returns whether the handler
+    // completed; a completed handler ends its source's run of failures.
     template <class F>
-    void guard(F&& handler) {
+    bool guard(ErrorSource source, F&& handler) {
         try {
             std::forward<F>(handler)();
         } catch (const std::exception& error) {
-            HandleException(error);
+            HandleException(error, source);
+            return false;
         }
+        if (!reported_.empty()) completed(source);
+        return true;
     }
-    // The error box: the message with the full-stop rule, the title as caption, a stop icon.
-    // While one is open, further errors are not shown.
-    void HandleException(const std::exception& error);
+    template <class F>
+    bool guard(F&& handler) {
+        return guard(ErrorSource{}, std::forward<F>(handler));
+    }
+    // The error box: the message with the full-stop rule, the title as caption, a stop icon;
+    // any mouse capture is cancelled first. While one is open, further errors are not shown, nor
+    // is a failure that repeats the last one shown for its source until that source completes.
+    void HandleException(const std::exception& error, ErrorSource source = {});
 
     // The user's regional decimal separator, read at start and on every settings change: one
     // character, "." where the system's is not.
@@ -65,6 +82,13 @@ class TApplication {
     void settingsChanged();
 
   private:
+    struct Reported {
+        ErrorSource source;
+        std::string message;
+    };
+    void completed(ErrorSource source);
+    bool repeatsLastReport(ErrorSource source, const std::string& message) const;
+
     Backend& backend_;
     TScreen screen_;
     std::string title_;
@@ -72,6 +96,8 @@ class TApplication {
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool reporting_ = false;
+    // The last failure shown for each source that has not completed since.
+    std::vector<Reported> reported_;
 };
 
 }  // namespace qm

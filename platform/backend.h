@@ -29,7 +29,9 @@ class Canvas {
 };
 
 // The calls a backend makes into the platform-free window. Client coordinates are signed and
-// may lie outside the window while it holds the mouse.
+// may lie outside the window while it holds the mouse. Sink calls never throw: the framework
+// reports an error raised inside one before the call returns, so no exception ever crosses the
+// platform's event dispatch.
 class WindowSink {
   public:
     virtual ~WindowSink() = default;
@@ -54,6 +56,16 @@ class WindowSink {
     virtual void settingsChanged() = 0;
     // The tooltip text for a client point; empty for none. Asked when a tooltip is about to show.
     virtual std::string hintAt(Point client) = 0;
+    // A move that the framework did not ask for is about to take effect, on a platform that lets
+    // it be changed first (the system's move loop, another program): returns where the window
+    // goes instead.
+    virtual Point moveProposed(Point topLeft) = 0;
+    // Where the window now is, whoever moved it. `settled` is false while someone else is still
+    // moving it (the window manager's move under the pointer): the position is taken as it is,
+    // and corrected by the report that ends the move.
+    virtual void windowMoved(Point topLeft, bool settled) = 0;
+    // The set of monitors, or the size of one, changed.
+    virtual void screensChanged() = 0;
 };
 
 struct MenuEntry {
@@ -64,6 +76,7 @@ struct MenuEntry {
 
 enum class MessageIcon { Information, Stop };
 
+// Like WindowSink, a tick never throws.
 class TimerSink {
   public:
     virtual ~TimerSink() = default;
@@ -126,7 +139,10 @@ class Backend {
                             MessageIcon icon) = 0;
 
     // Screen
-    virtual Size primaryDisplaySize() = 0;
+    // The whole primary display in desktop coordinates: it need not start at (0, 0).
+    virtual Rect primaryDisplay() = 0;
+    // Every monitor's rectangle in desktop coordinates.
+    virtual std::vector<Rect> monitorBounds() = 0;
     // The work area of the monitor that `window` overlaps most, or the nearest one.
     virtual Rect workAreaFor(const Rect& window) = 0;
 

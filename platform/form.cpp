@@ -4,7 +4,6 @@
 #include "platform/control.h"
 #include "platform/menu.h"
 #include "platform/progress_bar.h"
-#include "platform/snap.h"
 #include "platform/timer.h"
 
 namespace qm {
@@ -50,25 +49,6 @@ void TForm::setClientSize(Size size) {
     bounds_.height = size.height;
 }
 
-void TForm::setLeft(int left) {
-    moveTo({left, bounds_.top});
-}
-
-void TForm::setTop(int top) {
-    moveTo({bounds_.left, top});
-}
-
-void TForm::moveTo(Point proposed) {
-    if (proposed == Point{bounds_.left, bounds_.top}) return;
-    if (created_ && ScreenSnap) {
-        const Rect workArea = backend().workAreaFor(bounds_);
-        proposed = snapToWorkArea(proposed, {bounds_.width, bounds_.height}, workArea, SnapBuffer);
-    }
-    bounds_.left = proposed.x;
-    bounds_.top = proposed.y;
-    if (created_) backend().moveWindow(proposed);
-}
-
 void TForm::setAlphaBlendValue(std::uint8_t alpha) {
     if (alpha == alpha_) return;
     alpha_ = alpha;
@@ -77,7 +57,9 @@ void TForm::setAlphaBlendValue(std::uint8_t alpha) {
 
 void TForm::createHandle() {
     if (created_) return;
-    backend().createWindow(*this, bounds_, Caption, IconData);
+    const Rect primary = backend().primaryDisplay();
+    homeFromCorner_ = {primary.right() - bounds_.left, primary.bottom() - bounds_.top};
+    backend().createWindow(sink_, bounds_, Caption, IconData);
     backend().setLayered(TransparentColorValue, alpha_);
     created_ = true;
     if (progressBar_) progressBar_->createHandle();
@@ -122,11 +104,6 @@ void TForm::setMouseCapture(TControl* control) {
     if (created_) backend().setCapture(control != nullptr);
 }
 
-void TForm::cancelMouseCapture() {
-    clicked_ = nullptr;
-    setMouseCapture(nullptr);
-}
-
 void TForm::leftDown(TControl* target, ShiftState shift, Point local) {
     setMouseCapture(target);
     if (shift & kDouble) {
@@ -146,72 +123,58 @@ void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
 }
 
 void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
-    application_.guard([&] {
-        TControl* target = mouseTarget(client);
-        if (!target) return;
-        const Point local = toLocal(*target, client);
-        if (button == MouseButton::Left) {
-            leftDown(target, shift, local);
-        } else {
-            target->OnMouseDown(target, button, shift, local.x, local.y);
-        }
-    });
+    TControl* target = mouseTarget(client);
+    if (!target) return;
+    const Point local = toLocal(*target, client);
+    if (button == MouseButton::Left) {
+        leftDown(target, shift, local);
+    } else {
+        target->OnMouseDown(target, button, shift, local.x, local.y);
+    }
 }
 
 void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
-    application_.guard([&] {
-        TControl* target = mouseTarget(client);
-        if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
-        if (!target) return;
-        const Point local = toLocal(*target, client);
-        if (button == MouseButton::Left) {
-            leftUp(target, shift, local);
-        } else {
-            target->OnMouseUp(target, button, shift, local.x, local.y);
-        }
-    });
+    TControl* target = mouseTarget(client);
+    if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
+    if (!target) return;
+    const Point local = toLocal(*target, client);
+    if (button == MouseButton::Left) {
+        leftUp(target, shift, local);
+    } else {
+        target->OnMouseUp(target, button, shift, local.x, local.y);
+    }
 }
 
 void TForm::mouseMove(ShiftState shift, Point client) {
-    application_.guard([&] {
-        TControl* target = mouseTarget(client);
-        if (!target) return;
-        const Point local = toLocal(*target, client);
-        target->OnMouseMove(target, shift, local.x, local.y);
-    });
+    TControl* target = mouseTarget(client);
+    if (!target) return;
+    const Point local = toLocal(*target, client);
+    target->OnMouseMove(target, shift, local.x, local.y);
 }
 
 void TForm::progressBarMouseMove(ShiftState shift, Point barLocal) {
-    application_.guard([&] {
-        if (progressBar_) progressBar_->OnMouseMove(progressBar_, shift, barLocal.x, barLocal.y);
-    });
+    if (progressBar_) progressBar_->OnMouseMove(progressBar_, shift, barLocal.x, barLocal.y);
 }
 
 void TForm::captureCancelled() {
-    application_.guard([&] {
-        if (TControl* target = capture_) leftUp(target, 0, {-1, -1});
-    });
+    if (TControl* target = capture_) leftUp(target, 0, {-1, -1});
 }
 
 bool TForm::keyDown(int virtualKey, ShiftState shift) {
-    bool consumed = false;
-    application_.guard([&] { consumed = PopupMenu && PopupMenu->IsShortCut(virtualKey, shift); });
-    return consumed;
+    return PopupMenu && PopupMenu->IsShortCut(virtualKey, shift);
 }
 
 void TForm::contextMenu(std::optional<Point> screen) {
-    application_.guard([&] {
-        if (!PopupMenu || !PopupMenu->AutoPopup) return;
-        PopupMenu->Popup(screen ? *screen : backend().clientToScreen({0, 0}));
-    });
+    if (!PopupMenu || !PopupMenu->AutoPopup) return;
+    PopupMenu->Popup(screen ? *screen : backend().clientToScreen({0, 0}));
 }
 
 void TForm::closeRequested() {
-    application_.guard([&] { application_.Terminate(); });
+    application_.Terminate();
 }
 
 void TForm::settingsChanged() {
-    application_.guard([&] { application_.settingsChanged(); });
+    application_.settingsChanged();
 }
 
 std::string TForm::hintAt(Point client) {

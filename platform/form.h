@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/component.h"
+#include "platform/guarded_sink.h"
 
 namespace qm {
 
@@ -18,8 +20,9 @@ class TTimer;
 
 // The top-level window: borderless, layered with a colour key and a constant alpha. It draws its
 // windowless controls in creation order, routes the mouse to them (last created first), and
-// applies the snap rule to every move once its window exists.
-class TForm : public TComponent, public WindowSink {
+// applies the snap rule to every move once its window exists, whoever makes it. Its backend
+// reaches it only through sink(), which guards every call.
+class TForm : public TComponent {
   public:
     explicit TForm(TApplication& application);
     ~TForm() override;
@@ -59,28 +62,35 @@ class TForm : public TComponent, public WindowSink {
     void createHandle();
     void show();
     void invalidate(const Rect& client);
-    void cancelMouseCapture();
     TControl* mouseCapture() const { return capture_; }
 
-    // WindowSink
-    void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, Point client) override;
-    void mouseUp(MouseButton button, ShiftState shift, Point client) override;
-    void mouseMove(ShiftState shift, Point client) override;
-    void progressBarMouseMove(ShiftState shift, Point barLocal) override;
-    bool keyDown(int virtualKey, ShiftState shift) override;
-    void contextMenu(std::optional<Point> screen) override;
-    void captureCancelled() override;
-    void closeRequested() override;
-    void settingsChanged() override;
-    std::string hintAt(Point client) override;
+    // What the backend calls, through sink(); the WindowSink calls of the same names.
+    WindowSink& sink() { return sink_; }
+    void paint(Canvas& canvas, const Rect& dirty);
+    void mouseDown(MouseButton button, ShiftState shift, Point client);
+    void mouseUp(MouseButton button, ShiftState shift, Point client);
+    void mouseMove(ShiftState shift, Point client);
+    void progressBarMouseMove(ShiftState shift, Point barLocal);
+    bool keyDown(int virtualKey, ShiftState shift);
+    void contextMenu(std::optional<Point> screen);
+    void captureCancelled();
+    void closeRequested();
+    void settingsChanged();
+    std::string hintAt(Point client);
+    Point moveProposed(Point topLeft);
+    void windowMoved(Point topLeft, bool settled);
+    void screensChanged();
 
     // The windowless control that takes mouse input at a client point: none over a key-coloured
     // pixel, outside the window or over the progress bar.
     TControl* controlAt(Point client) const;
 
   private:
+    Point topLeft() const { return {bounds_.left, bounds_.top}; }
     void moveTo(Point proposed);
+    Point snapped(Point proposed) const;
+    void place(Point topLeft);
+    bool onSomeMonitor() const;
     void setMouseCapture(TControl* control);
     TControl* mouseTarget(Point client) const;
     void leftDown(TControl* target, ShiftState shift, Point local);
@@ -95,6 +105,13 @@ class TForm : public TComponent, public WindowSink {
     bool created_ = false;
     TControl* capture_ = nullptr;
     TControl* clicked_ = nullptr;
+    // Someone else is moving the window and has not finished.
+    bool movedUnsettled_ = false;
+    // Where the platform put the window before the last correction of a move by someone else.
+    std::optional<Point> correctedFrom_;
+    // The start position, measured back from the primary display's bottom-right corner.
+    Point homeFromCorner_;
+    GuardedWindowSink sink_{application_, *this};
 };
 
 }  // namespace qm

@@ -42,7 +42,7 @@ void TTimer::update() {
 
 void TTimer::timerTick() {
     if (!id_) return;
-    owner_->application().guard([this] { OnTimer(this); });
+    owner_->application().guard({this, 0}, [this] { OnTimer(this); });
 }
 
 }  // namespace qm

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Linux and the Windows build and runs every test: unit
-# tests, the real Linux binary under Xvfb, the unit tests and the real .exe under Wine.
+# tests, the real Linux binary under Xvfb, under real window managers and on Wayland, the unit
+# tests and the real .exe under Wine.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/deps.sh"
-qm_install $QM_PKGS_BUILD $QM_PKGS_X11 $QM_PKGS_WINDOWS $QM_PKGS_PACKAGE || exit 1
+qm_install $QM_PKGS_BUILD $QM_PKGS_X11 $QM_PKGS_DESKTOP $QM_PKGS_WINDOWS $QM_PKGS_PACKAGE || exit 1
 
 jobs="$(nproc)"
 status=0

@@ -15,8 +15,9 @@ TForm1::TForm1(TApplication& application)
 
 void TForm1::FormCreate(TObject*) {
     TScreen& screen = application().Screen();
-    setLeft(screen.Width() - Width() - 20);
-    setTop(screen.Height() - Height() - 60);
+    const TMonitor primary = screen.PrimaryMonitor();
+    setLeft(primary.Left + primary.Width - Width() - 20);
+    setTop(primary.Top + primary.Height - Height() - 60);
     FontRequest hint = screen.HintFont();
     hint.color = kRed;
     hint.height = -pointsToPixels(10);

@@ -17,6 +17,37 @@ void HeadlessBackend::moveWindow(Point topLeft) {
     moves.push_back(topLeft);
 }
 
+void HeadlessBackend::moveByOthers(Point topLeft, bool settled) {
+    windowBounds.left = topLeft.x;
+    windowBounds.top = topLeft.y;
+    sink->windowMoved(topLeft, settled);
+}
+
+Point HeadlessBackend::proposeMove(Point topLeft) {
+    const Point at = sink->moveProposed(topLeft);
+    windowBounds.left = at.x;
+    windowBounds.top = at.y;
+    sink->windowMoved(at, true);
+    return at;
+}
+
+void HeadlessBackend::changeMonitors(std::vector<Monitor> now, Rect primary) {
+    monitors = std::move(now);
+    displayOrigin = {primary.left, primary.top};
+    displaySize = {primary.width, primary.height};
+    sink->screensChanged();
+}
+
+Rect HeadlessBackend::primaryDisplay() {
+    return {displayOrigin.x, displayOrigin.y, displaySize.width, displaySize.height};
+}
+
+std::vector<Rect> HeadlessBackend::monitorBounds() {
+    std::vector<Rect> bounds;
+    for (const Monitor& m : monitors) bounds.push_back(m.bounds);
+    return bounds;
+}
+
 // A fixed-pitch stand-in for a font: every glyph is as wide as half the character height.
 Size HeadlessBackend::textExtent(const FontRequest& font, std::string_view utf8) {
     const int height = font.height < 0 ? -font.height : font.height;

@@ -36,8 +36,9 @@ class HeadlessBackend : public Backend {
         Point at;
     };
 
-    // Scripted platform state.
+    // Scripted platform state. The primary display is displaySize at displayOrigin.
     Size displaySize{1920, 1080};
+    Point displayOrigin{0, 0};
     std::vector<Monitor> monitors{{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
     std::function<MemoryStatus()> memorySource = [] { return MemoryStatus{}; };
     std::string separator = ".";
@@ -67,6 +68,15 @@ class HeadlessBackend : public Backend {
     Rect helpCursorArea;
     std::optional<int> quitStatus;
     int openBoxes = 0;
+
+    // Someone else moves the window, as a window manager or another program would; the sink
+    // hears of it as the platform would report it.
+    void moveByOthers(Point topLeft, bool settled = true);
+    // A move that the platform lets the window adjust before it takes effect; returns where the
+    // window ended up.
+    Point proposeMove(Point topLeft);
+    // The monitors change (one unplugged, a resolution lowered); the sink is told.
+    void changeMonitors(std::vector<Monitor> now, Rect primary);
 
     // The virtual clock, in milliseconds.
     std::uint64_t now() const { return now_; }
@@ -104,7 +114,8 @@ class HeadlessBackend : public Backend {
     std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
-    Size primaryDisplaySize() override { return displaySize; }
+    Rect primaryDisplay() override;
+    std::vector<Rect> monitorBounds() override;
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
     MemoryStatus memoryStatus() override { return memorySource(); }
     std::string decimalSeparator() override { return separator; }

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_window.h"
+#include "platform/qt/qt_x11_display.h"
 
 namespace qm {
 
@@ -25,6 +26,7 @@ QtBackend::QtBackend(std::string programName)
     // The program ends through its own commands only, never because a box closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new QtTooltipStyle);
+    flushX11RequestsBeforeEachWait();
 }
 
 QtBackend::~QtBackend() = default;
@@ -69,17 +71,15 @@ void QtBackend::setLayered(Rgb key, std::uint8_t alpha) {
 }
 
 void QtBackend::moveWindow(Point topLeft) {
-    window().move(toQPoint(topLeft));
+    window().moveTo(topLeft);
 }
 
 void QtBackend::invalidate(const Rect& client) {
-    window().update(toQRect(client));
+    window().invalidate(toQRect(client));
 }
 
 Size QtBackend::textExtent(const FontRequest& font, std::string_view utf8) {
-    const QFontMetrics& metrics = fonts_.metrics(font);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    return fonts_.extent(font, utf8);
 }
 
 void QtBackend::setCapture(bool hold) {
@@ -113,7 +113,7 @@ void QtBackend::setProgressPosition(int position) {
     const long long span = static_cast<long long>(rangeMax_) - rangeMin_;
     const long long offset = static_cast<long long>(position) - rangeMin_;
     const int filled = span > 0 ? static_cast<int>(offset * bar.width() / span) : 0;
-    bar.setValue(filled);
+    window().setBarFilled(filled);
 }
 
 void QtBackend::setHintFont(const FontRequest& font) {
@@ -141,8 +141,12 @@ void QtBackend::messageBox(const std::string& text, const std::string& caption, 
     showMessageBox(text, caption, icon);
 }
 
-Size QtBackend::primaryDisplaySize() {
-    return primaryScreenSize();
+Rect QtBackend::primaryDisplay() {
+    return primaryScreenRect();
+}
+
+std::vector<Rect> QtBackend::monitorBounds() {
+    return screenRects();
 }
 
 Rect QtBackend::workAreaFor(const Rect& window) {

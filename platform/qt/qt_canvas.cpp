@@ -16,11 +16,7 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
-    painter_.setFont(fonts_.font(font));
-    painter_.setPen(toQColor(font.color));
-    const QPoint baseline(at.x, at.y + fonts_.metrics(font).ascent());
-    painter_.drawText(baseline,
-                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    fonts_.draw(painter_, at, font, utf8);
 }
 
 }  // namespace qm

@@ -1,9 +1,12 @@
 #include "platform/qt/qt_fonts.h"
 
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/qt/qt_geometry.h"
 
 namespace qm {
 
@@ -44,13 +47,32 @@ QFont qtFontFor(const FontRequest& request) {
     return font;
 }
 
-const QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
+QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const Entry& e) { return sameFace(e.request, request); });
     if (found != entries_.end()) return *found;
     QFont font = qtFontFor(request);
-    entries_.push_back({request, font, QFontMetrics(font)});
+    entries_.push_back({request, font, QFontMetrics(font), QtGlyphTable(font)});
     return entries_.back();
+}
+
+Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
+    Entry& e = entry(request);
+    if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.metrics.height()};
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return {e.metrics.horizontalAdvance(text), e.metrics.height()};
+}
+
+void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8) {
+    Entry& e = entry(request);
+    painter.setPen(toQColor(request.color));
+    const QPoint baseline(at.x, at.y + e.metrics.ascent());
+    if (e.glyphs.covers(utf8)) {
+        e.glyphs.draw(painter, baseline, utf8);
+        return;
+    }
+    painter.setFont(e.font);
+    painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 }  // namespace qm

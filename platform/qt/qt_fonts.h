@@ -3,8 +3,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <deque>
+#include <string_view>
 
 #include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/qt/qt_glyph_table.h"
+
+class QPainter;
 
 namespace qm {
 
@@ -13,18 +18,26 @@ namespace qm {
 QFont qtFontFor(const FontRequest& request);
 
 // Fonts and their metrics, built once per request: labels ask for text extents on every tick.
+// Texts of printable ASCII are laid out from a glyph table where the font allows it, so that a
+// new caption costs look-ups instead of shaping it once to measure and again to draw.
 class QtFonts {
   public:
     const QFont& font(const FontRequest& request) { return entry(request).font; }
     const QFontMetrics& metrics(const FontRequest& request) { return entry(request).metrics; }
+
+    // One line of UTF-8 text: its advance width and the font's cell height.
+    Size extent(const FontRequest& request, std::string_view utf8);
+    // Draws it with its cell's top-left corner at `at`, in the request's colour.
+    void draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8);
 
   private:
     struct Entry {
         FontRequest request;
         QFont font;
         QFontMetrics metrics;
+        QtGlyphTable glyphs;
     };
-    const Entry& entry(const FontRequest& request);
+    Entry& entry(const FontRequest& request);
     std::deque<Entry> entries_;
 };
 

@@ -20,8 +20,11 @@ int QtTooltipStyle::styleHint(StyleHint hint, const QStyleOption* option, const 
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+// Qt asks again on every move over a hint that is up: the hint on screen keeps its text, and a
+// new text shows the next time a hint comes up.
 void showHint(WindowSink& sink, QWidget& widget, QHelpEvent& event, Point client) {
     const std::string hint = sink.hintAt(client);
+    if (!hint.empty() && QToolTip::isVisible()) return;
     if (hint.empty()) {
         QToolTip::hideText();
         event.ignore();

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -12,18 +13,29 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_input.h"
+#include "platform/qt/qt_pointer.h"
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_shape.h"
 #include "platform/qt/qt_tooltips.h"
 
 namespace qm {
 
+namespace {
+
+constexpr int kSettlePollMs = 50;
+
+}  // namespace
+
 QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const Rect& bounds,
                    const QString& caption)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       sink_(sink),
       fonts_(fonts),
-      bitmaps_(bitmaps) {
+      bitmaps_(bitmaps),
+      known_{bounds.left, bounds.top},
+      screens_([this] { sink_.screensChanged(); }) {
+    settle_.setInterval(kSettlePollMs);
+    connect(&settle_, &QTimer::timeout, this, &QtWindow::settleMove);
     setWindowTitle(caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -48,6 +60,41 @@ void QtWindow::setLayered(Rgb key, std::uint8_t alpha) {
         if (shaped_) applyShape();
     }
     setWindowOpacity(alpha / 255.0);
+}
+
+// Qt delivers the move event of the window's own move inside move().
+void QtWindow::moveTo(Point topLeft) {
+    known_ = topLeft;
+    movingItself_ = true;
+    move(toQPoint(topLeft));
+    movingItself_ = false;
+}
+
+void QtWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    const Point at = toPoint(event->pos());
+    if (!movingItself_ && at != known_) reportMove(at);
+}
+
+// X11 cannot adjust a move before it happens. While a button is held the window manager may be
+// moving the window under the pointer: a correction then would fight it, so the position is
+// only taken, and the move counts as settled once every button is up.
+void QtWindow::reportMove(Point at) {
+    known_ = at;
+    const bool held = pointerButtonHeld();
+    sink_.windowMoved(at, !held);
+    if (held) {
+        settle_.start();
+    } else {
+        settle_.stop();
+    }
+}
+
+void QtWindow::settleMove() {
+    if (pointerButtonHeld()) return;
+    settle_.stop();
+    known_ = toPoint(pos());
+    sink_.windowMoved(known_, true);
 }
 
 void QtWindow::applyShape() {
@@ -94,6 +141,7 @@ void QtWindow::updateCursor(Point client) {
 
 void QtWindow::createProgressBar(const Rect& bounds) {
     bar_ = new QtProgressBar(sink_, *this, bounds);
+    pacer_.attachBar(*bar_);
 }
 
 QtProgressBar& QtWindow::progressBar() {
@@ -123,10 +171,15 @@ bool QtWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Each rectangle of the region on its own, so that a label outside every changed rectangle is
+// not drawn again. The rectangles do not overlap, so no pixel is blended twice.
 void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QtCanvas canvas(painter, fonts_, bitmaps_);
-    sink_.paint(canvas, toRect(event->rect()));
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        sink_.paint(canvas, toRect(dirty));
+    }
 }
 
 void QtWindow::press(QMouseEvent& event, ShiftState extra) {

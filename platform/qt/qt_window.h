@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_frame_pacer.h"
+#include "platform/qt/qt_screens.h"
 
 namespace qm {
 
@@ -22,10 +25,15 @@ class QtWindow final : public QWidget {
     // Cuts the key colour out as the content shows it now, then shows the window.
     void showShaped();
     void setLayered(Rgb key, std::uint8_t alpha);
+    // The window's own move: not reported back as a move by someone else.
+    void moveTo(Point topLeft);
     void setCapture(bool hold);
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
+    // Changes to show: handed to Qt at most once per display frame.
+    void invalidate(const QRect& area) { pacer_.invalidate(area); }
+    void setBarFilled(int pixels) { pacer_.setBarValue(pixels); }
 
   protected:
     bool event(QEvent* event) override;
@@ -36,6 +44,7 @@ class QtWindow final : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void press(QMouseEvent& event, ShiftState extra);
@@ -44,16 +53,25 @@ class QtWindow final : public QWidget {
     bool overVisiblePart(Point client) const;
     void cancelCapture();
     void updateCursor(Point client);
+    void reportMove(Point at);
+    void settleMove();
 
     WindowSink& sink_;
     QtFonts& fonts_;
     QtBitmaps& bitmaps_;
     QtProgressBar* bar_ = nullptr;
+    QtFramePacer pacer_{*this};
     std::optional<Rgb> key_;
     bool shaped_ = false;
     bool captured_ = false;
     Rect helpArea_;
     bool helpCursor_ = false;
+    bool movingItself_ = false;
+    // The position the framework last heard of, from its own move or from a report.
+    Point known_;
+    // Polls, while a move by the window manager goes on, for its end.
+    QTimer settle_;
+    QtScreenWatch screens_;
 };
 
 }  // namespace qm

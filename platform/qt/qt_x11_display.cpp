@@ -1,8 +1,11 @@
 #include "platform/qt/qt_x11_display.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <string>
@@ -39,6 +42,14 @@ void requireX11Display() {
     if (!failed) return;
     const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
     throw Exception("cannot open X display \"" + display + "\"");
+}
+
+void flushX11RequestsBeforeEachWait() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* connection = x11->connection();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     qGuiApp, [connection] { xcb_flush(connection); });
 }
 
 }  // namespace qm

@@ -10,4 +10,10 @@ void preferX11Platform();
 // would abort.
 void requireX11Display();
 
+// Sends every queued X request each time the GUI thread is about to wait, in nested loops too.
+// Qt flushes its connection only when it handles X events or paints, so a request made on a
+// timer tick with nothing to paint (an opacity step) would wait for the next input event.
+// Does nothing on a platform other than X11. Call once the application object exists.
+void flushX11RequestsBeforeEachWait();
+
 }  // namespace qm

@@ -31,7 +31,8 @@ def gone(session, window):
 
 
 def wait_new_window(session, before, timeout=30):
-    return wait_for(lambda: new_windows(session, before), timeout, 0.2, "a new window")[0]
+    return wait_for(lambda: new_windows(session, before) or None, timeout, "a new window",
+                    0.2)[0]
 
 
 class Commands(unittest.TestCase):
@@ -51,7 +52,7 @@ class Commands(unittest.TestCase):
             inside = shot.pixel(menu.x + menu.width // 2, menu.y + menu.height - 4)
             self.assertNotEqual(inside, ROOT_COLOR)
             session.key(menu.x + 5, menu.y + 5, "Escape")
-            wait_for(lambda: gone(session, menu), 30, what="the menu to close")
+            wait_for(lambda: gone(session, menu), 30, "the menu to close")
 
     def test_about_box_is_titled_quellmark_and_the_widget_fades_behind_it(self):
         with WineSession() as session:
@@ -63,7 +64,7 @@ class Commands(unittest.TestCase):
             self.assertEqual(box.name, "Quellmark")
             session.save_screenshot("about-box.png")
             # The box's own loop keeps the fade-out ticking.
-            wait_for(lambda: session.opacity(window) == 0, 60, 0.2, "the fade-out")
+            wait_for(lambda: session.opacity(window) == 0, 60, "the fade-out", 0.2)
             session.key(box.x + box.width // 2, box.y + box.height // 2, "Return")
             session.wait_faded_in(window)
 
@@ -83,7 +84,8 @@ class Commands(unittest.TestCase):
             session.key(*PANEL, "ctrl+shift+F4")
             # The close fade would take the opacity down from 220 within a second.
             with self.assertRaises(AssertionError):
-                wait_for(lambda: session.opacity(window) != OPACITY_220, 3, 0.1)
+                wait_for(lambda: session.opacity(window) != OPACITY_220, 3,
+                         "a change of opacity", 0.1)
             self.assertIsNone(session.app.poll())
 
     def test_resting_on_the_bar_shows_a_red_hint_that_goes_away(self):
@@ -101,7 +103,7 @@ class Commands(unittest.TestCase):
                       for j in range(tip.height)]
             self.assertTrue(any(r > 150 and g < 80 and b < 80 for r, g, b in pixels),
                             "red hint text")
-            wait_for(lambda: gone(session, tip), 20, 0.2, "the hint to hide")
+            wait_for(lambda: gone(session, tip), 20, "the hint to hide", 0.2)
 
 
 if __name__ == "__main__":

@@ -26,7 +26,8 @@ def drag(session, start, end, steps=8):
 
 def assert_lands(session, window, expected):
     try:
-        wait_for(lambda: session.geometry(window)[:2] == expected, 10)
+        wait_for(lambda: session.geometry(window)[:2] == expected, 10,
+                 f"the window at {expected}")
     except AssertionError:
         raise AssertionError(f"the window is at {session.geometry(window)[:2]}, "
                              f"not at {expected}") from None

@@ -31,8 +31,8 @@ class Readout(unittest.TestCase):
                  " time.sleep(60)"], stdout=subprocess.PIPE)
             try:
                 hog.stdout.readline()
-                wait_for(lambda: session.screenshot(*FIGURES).data != before.data, 30, 0.2,
-                         "the figures to change")
+                wait_for(lambda: session.screenshot(*FIGURES).data != before.data, 30,
+                         "the figures to change", 0.2)
             finally:
                 hog.kill()
                 hog.wait()

@@ -53,9 +53,9 @@ class TaskbarButton(unittest.TestCase):
         with WineSession() as session:
             window = session.start()
             self.assertEqual(session.run_helper("minimize").returncode, 0)
-            wait_for(lambda: not session.mapped(window), 30, what="the widget to hide")
+            wait_for(lambda: not session.mapped(window), 30, "the widget to hide")
             self.assertEqual(session.run_helper("restore").returncode, 0)
-            wait_for(lambda: session.mapped(window), 30, what="the widget to show again")
+            wait_for(lambda: session.mapped(window), 30, "the widget to show again")
 
     def test_close_request_ends_the_program_with_status_0(self):
         with WineSession() as session:

@@ -1,14 +1,18 @@
 """A virtual X display with the Windows program running in it under Wine.
 
-Each test starts its own Xvfb on a free display number and ends it, together with every Wine
-process of its prefix, when it is done. Standard library only; the X tools run as subprocesses.
+Each test starts its own Xvfb (the shared harness's, on a display the server picks) and ends
+it, together with every Wine process of its prefix, when it is done.
 """
 
 import os
 import re
-import signal
 import subprocess
+import tempfile
 import time
+
+from harness.session import Session
+from harness.screenshot import Screenshot as Image  # noqa: F401 (the tests' name for a shot)
+from harness.waiting import wait_for  # noqa: F401 (the tests take it from here)
 
 SCREEN_WIDTH = 1920
 SCREEN_HEIGHT = 1080
@@ -17,25 +21,6 @@ ROOT_COLOR = (32, 64, 128)
 ROOT_COLOR_NAME = "#204080"
 # The window's X opacity property once the fade-in ended at 220 of 255.
 OPACITY_220 = 220 * 0x01010101
-
-
-def _free_display():
-    for number in range(120, 400):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(
-                f"/tmp/.X11-unix/X{number}"):
-            return number
-    raise RuntimeError("no free X display number")
-
-
-def wait_for(predicate, timeout, interval=0.1, what="condition"):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
 
 
 class Window:
@@ -47,41 +32,28 @@ class Window:
         return f"Window({self.wid} {self.name!r} {self.width}x{self.height}+{self.x}+{self.y})"
 
 
-class Image:
-    def __init__(self, x, y, width, height, data):
-        self.x, self.y, self.width, self.height, self.data = x, y, width, height, data
-
-    def pixel(self, x, y):
-        """The colour at a screen point inside the image."""
-        i = ((y - self.y) * self.width + (x - self.x)) * 3
-        return tuple(self.data[i:i + 3])
-
-
 class VirtualDisplay:
-    """An Xvfb of its own on a free display number, and the Wine prefix to use with it. On exit
+    """An Xvfb of its own, and the Wine prefix to use with it. On exit
     every Wine process of the prefix and the X server are ended."""
 
     def __init__(self, prefix):
         self.prefix = prefix
         self.display = None
-        self.xvfb = None
+        # Wine composites nothing and draws no desktop of its own: no compositor.
+        self.x = Session(os.environ.get("QM_ARTIFACTS") or tempfile.gettempdir(), "wine",
+                         (SCREEN_WIDTH, SCREEN_HEIGHT), compositor=False, root_colour=ROOT_COLOR)
 
     def __enter__(self):
-        self.display = f":{_free_display()}"
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24",
-             "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        wait_for(lambda: self._x(["xdpyinfo"], check=False).returncode == 0, 30,
-                 what="the X server")
+        self.x.start()
+        self.display = self.x.display
         return self
 
     def __exit__(self, *exc):
-        subprocess.run(["wineserver", "-k"], env=self.env(), stderr=subprocess.DEVNULL,
-                       timeout=60)
-        if self.xvfb:
-            self.xvfb.send_signal(signal.SIGTERM)
-            self.xvfb.wait(timeout=30)
+        try:
+            subprocess.run(["wineserver", "-k"], env=self.env(), stderr=subprocess.DEVNULL,
+                           timeout=60)
+        finally:
+            self.x.close()
         return False
 
     def env(self):
@@ -89,9 +61,8 @@ class VirtualDisplay:
         env.update(DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all")
         return env
 
-    def _x(self, args, check=True, input=None):
-        return subprocess.run(args, env=self.env(), check=check, capture_output=True,
-                              input=input, timeout=60)
+    def _x(self, args, check=True):
+        return self.x.tool(args, check=check, timeout=60, text=False)
 
 
 class WineSession(VirtualDisplay):
@@ -159,7 +130,7 @@ class WineSession(VirtualDisplay):
         return None
 
     def wait_for_widget(self, timeout=300):
-        return wait_for(self.widget, timeout, 0.5, "the widget's window")
+        return wait_for(self.widget, timeout, "the widget's window", 0.5)
 
     def geometry(self, window):
         text = self.x_output(["xwininfo", "-id", window.wid])
@@ -175,17 +146,16 @@ class WineSession(VirtualDisplay):
         return int(m.group(1)) if m else None
 
     def wait_faded_in(self, window, timeout=60):
-        wait_for(lambda: self.opacity(window) == OPACITY_220, timeout, 0.2, "the fade-in")
+        wait_for(lambda: self.opacity(window) == OPACITY_220, timeout, "the fade-in", 0.2)
 
     def set_work_area(self, x, y, width, height):
         """What a panel would announce on the root window; Wine reads it as the work area."""
-        self._x(["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
-                 f"{x},{y},{width},{height}"])
+        self.x.set_work_area(x, y, width, height)
 
     # Input
 
     def xdotool(self, *args):
-        self._x(["xdotool", *[str(a) for a in args]])
+        self.x.xdotool(*args)
 
     def click(self, x, y, button=1):
         self.xdotool("mousemove", x, y)
@@ -201,11 +171,7 @@ class WineSession(VirtualDisplay):
     # Pixels
 
     def screenshot(self, x=0, y=0, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
-        data = self._x(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
-                        "-depth", "8", "rgb:-"]).stdout
-        if len(data) != width * height * 3:
-            raise AssertionError(f"screenshot of {len(data)} bytes for {width}x{height}")
-        return Image(x, y, width, height, data)
+        return Image.grab(self.x.env(), x, y, width, height)
 
     def save_screenshot(self, name):
         path = os.path.join(os.environ.get("QM_ARTIFACTS", "."), name)

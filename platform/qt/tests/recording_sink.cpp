@@ -64,6 +64,10 @@ void RecordingSink::contextMenu(std::optional<Point> screen) {
     calls.push_back(screen ? "menu " + at(*screen) : "menu keyboard");
 }
 
+void RecordingSink::windowMoved(Point topLeft, bool settled) {
+    calls.push_back(std::string(settled ? "moved " : "moving ") + at(topLeft));
+}
+
 std::string RecordingSink::hintAt(Point client) {
     calls.push_back("hint " + at(client));
     return hint;

@@ -33,6 +33,9 @@ class RecordingSink final : public WindowSink {
     void closeRequested() override { calls.push_back("close"); }
     void settingsChanged() override { calls.push_back("settings"); }
     std::string hintAt(Point client) override;
+    Point moveProposed(Point topLeft) override { return topLeft; }
+    void windowMoved(Point topLeft, bool settled) override;
+    void screensChanged() override { calls.push_back("screens"); }
 
     // keyDown consumes this key.
     int consumedKey = 0;

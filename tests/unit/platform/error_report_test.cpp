@@ -52,5 +52,32 @@ TEST(ErrorReport, ShowsOneStopBoxCaptionedWithTheTitleAndNeverStacks) {
     EXPECT_EQ(backend.messageBoxes.size(), 2u);
 }
 
+// Each step: which source runs, what it throws (nothing: it completes), and how many boxes have
+// been shown afterwards.
+TEST(ErrorReport, AFailureRepeatingItsSourcesLastReportIsShownOnlyAfterThatSourceCompleted) {
+    HeadlessBackend backend;
+    TApplication application(backend);
+    const int a = 0;
+    const int b = 0;
+    struct Step {
+        const int* source;
+        const char* error;
+        std::size_t boxes;
+    };
+    const Step steps[] = {
+        {&a, "bad", 1},   {&a, "bad", 1},   {&b, nullptr, 1}, {&a, "bad", 1},   {&b, "bad", 2},
+        {&a, "worse", 3}, {&a, "worse", 3}, {&a, "bad", 4},   {&a, nullptr, 4}, {&a, "bad", 5},
+        {&b, "bad", 5},   {&b, nullptr, 5}, {&b, "bad", 6},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        application.guard({step.source, 0}, [&] {
+            if (step.error) throw std::runtime_error(step.error);
+        });
+        EXPECT_EQ(backend.messageBoxes.size(), step.boxes) << "step " << index;
+        ++index;
+    }
+}
+
 }  // namespace
 }  // namespace qm

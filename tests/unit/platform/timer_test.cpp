@@ -72,13 +72,20 @@ TEST_F(TimerTest, ShortIntervalsRunAtTheTenMillisecondMinimum) {
     EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 20, 30}));
 }
 
-TEST_F(TimerTest, AFailingHandlerIsReportedAndKeepsTicking) {
+// The same failure again is not reported until a tick has completed in between.
+TEST_F(TimerTest, AFailingHandlerKeepsTickingAndIsReportedAgainAfterATickThatCompleted) {
     failing = true;
     bind();
     backend.advance(30);
     EXPECT_EQ(ticks.size(), 3u);
-    EXPECT_EQ(backend.messageBoxes.size(), 3u);
+    ASSERT_EQ(backend.messageBoxes.size(), 1u);
     EXPECT_EQ(backend.messageBoxes[0].text, "tick failed.");
+    failing = false;
+    backend.advance(10);
+    failing = true;
+    backend.advance(20);
+    EXPECT_EQ(ticks.size(), 6u);
+    EXPECT_EQ(backend.messageBoxes.size(), 2u);
 }
 
 TEST_F(TimerTest, NoTimerLeftRaisesTheSystemError) {

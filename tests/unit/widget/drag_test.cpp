@@ -46,6 +46,15 @@ TEST_F(Drag, ALeftDragKeepsThePressedPointUnderThePointerVerticalMoveFirst) {
     EXPECT_EQ(windowAt(), (Point{1672, 927}));
 }
 
+TEST_F(Drag, AfterAMoveBySomeoneElseADragStartsFromWhereTheWindowIs) {
+    backend.moveByOthers({400, 300});
+    EXPECT_EQ((Point{form->Left(), form->Top()}), (Point{400, 300}));
+    press({400 + 200, 300 + 120});
+    moveTo({400 + 200 + 100, 300 + 120 + 50});
+    release();
+    EXPECT_EQ(windowAt(), (Point{500, 350}));
+}
+
 TEST_F(Drag, APressAndReleaseWithoutMovementMovesNothing) {
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
         press(kSkin, button);

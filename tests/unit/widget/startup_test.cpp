@@ -9,6 +9,7 @@ namespace {
 struct PlacementCase {
     Size display;
     Point expected;
+    Point origin{0, 0};
     friend void PrintTo(const PlacementCase& c, std::ostream* os) {
         *os << c.display.width << "x" << c.display.height;
     }
@@ -18,6 +19,7 @@ class Placement : public WidgetTest, public testing::WithParamInterface<Placemen
 
 TEST_P(Placement, StartsTwentyInFromTheRightAndSixtyUpFromTheBottomUnclamped) {
     backend.displaySize = GetParam().display;
+    backend.displayOrigin = GetParam().origin;
     // Work areas play no part at start.
     backend.monitors = {{{0, 0, 100, 100}, {0, 0, 100, 100}}};
     start();
@@ -31,7 +33,17 @@ INSTANTIATE_TEST_SUITE_P(Displays, Placement,
                                          PlacementCase{{3840, 2160}, {3492, 1957}},
                                          PlacementCase{{348, 203}, {0, 0}},
                                          PlacementCase{{300, 150}, {-48, -53}},
-                                         PlacementCase{{0, 0}, {-348, -203}}));
+                                         PlacementCase{{0, 0}, {-348, -203}},
+                                         // A primary monitor right of another one.
+                                         PlacementCase{{1280, 1024}, {2852, 821}, {1920, 0}},
+                                         PlacementCase{{1280, 1024}, {-348, 621}, {-1280, -200}}));
+
+TEST_F(WidgetTest, AWidgetNoMonitorShowsAfterAChangeReturnsToThePrimarysStartCorner) {
+    start();
+    backend.changeMonitors({{{0, 0, 1280, 1024}, {0, 0, 1280, 984}}}, {0, 0, 1280, 1024});
+    EXPECT_EQ(backend.windowBounds, (Rect{932, 821, 328, 143}));
+    EXPECT_EQ((Point{form->Left(), form->Top()}), (Point{932, 821}));
+}
 
 TEST_F(WidgetTest, BuildsTheWindowInvisibleWithTitleHintFontAndTimers) {
     start();

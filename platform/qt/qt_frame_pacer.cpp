@@ -1,0 +1,42 @@
+#include "platform/qt/qt_frame_pacer.h"
+
+#include <QProgressBar>
+#include <QWidget>
+
+namespace qm {
+
+QtFramePacer::QtFramePacer(QWidget& window) : window_(window) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &window, [this] { handOver(); });
+}
+
+void QtFramePacer::invalidate(const QRect& area) {
+    dirty_ += area;
+    request();
+}
+
+void QtFramePacer::setBarValue(int value) {
+    barValue_ = value;
+    request();
+}
+
+void QtFramePacer::request() {
+    if (timer_.isActive()) return;
+    const auto wait = last_ + kFrame - std::chrono::steady_clock::now();
+    if (wait <= std::chrono::nanoseconds::zero()) {
+        handOver();
+        return;
+    }
+    timer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void QtFramePacer::handOver() {
+    last_ = std::chrono::steady_clock::now();
+    if (!dirty_.isEmpty()) window_.update(dirty_);
+    dirty_ = QRegion();
+    if (barValue_ && bar_) bar_->setValue(*barValue_);
+    barValue_.reset();
+}
+
+}  // namespace qm

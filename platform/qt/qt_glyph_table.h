@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <array>
+#include <bitset>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace qm {
+
+// The glyph of each printable ASCII character of one font and its advance before each other
+// one (kerning included), so that a caption made of them is laid out by table look-ups instead
+// of being shaped. Characters are learnt the first time a text holds them, from one shaped line
+// in which each pair of them stands side by side; the table serves only while every character
+// comes out as one glyph of one font, the same whatever its neighbours (no ligature, contextual
+// form or font fallback among them). Otherwise, and for any other character, callers shape the
+// text as usual.
+class QtGlyphTable {
+  public:
+    explicit QtGlyphTable(const QFont& font) : font_(font) {}
+
+    // Learns what `text` needs; false when the table cannot lay it out.
+    bool covers(std::string_view text);
+    // The advance width in pixels, rounded as Qt rounds a shaped line. Only for covered text.
+    int width(std::string_view text) const;
+    // Draws covered text with its baseline starting at `origin`, in the painter's pen.
+    void draw(QPainter& painter, QPointF origin, std::string_view text);
+
+  private:
+    static constexpr std::size_t kCharacters = 128;
+    static constexpr int kUnknown = -1;
+    bool learn(const std::bitset<kCharacters>& fresh);
+    bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
+    bool recordAdvance(int& slot, int advance64);
+    int advance64(unsigned char c, const char* next) const;
+
+    QFont font_;
+    QRawFont raw_;
+    bool contextFree_ = true;
+    std::bitset<kCharacters> known_;
+    std::array<quint32, kCharacters> glyph_{};
+    // Advances in 26.6 fixed point, as Qt keeps them: alone (last on the line), and before each
+    // other character; kUnknown until learnt.
+    std::array<int, kCharacters> alone64_{};
+    std::vector<int> before64_ = std::vector<int>(kCharacters * kCharacters, kUnknown);
+    std::vector<quint32> glyphs_;
+    std::vector<QPointF> positions_;
+    QGlyphRun run_;
+};
+
+}  // namespace qm

@@ -1,0 +1,129 @@
+#include "platform/qt/qt_glyph_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/qt/qt_fonts.h"
+#include "readout/readout.h"
+#include "widget/form1_description.h"
+
+namespace qm {
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+
+std::vector<FontRequest> labelFonts() {
+    std::vector<FontRequest> fonts;
+    for (const auto& component : form1Description().components)
+        if (const auto* label = std::get_if<LabelSettings>(&component))
+            fonts.push_back(label->font);
+    return fonts;
+}
+
+// Every kind of caption the labels show: the stored ones and the readout's texts for small,
+// odd, huge and inverted figures, with a one-byte and a multi-byte decimal separator.
+std::vector<std::string> captions() {
+    std::vector<std::string> all;
+    for (const auto& component : form1Description().components)
+        if (const auto* label = std::get_if<LabelSettings>(&component))
+            all.push_back(label->caption);
+    const std::uint64_t totals[] = {512 * kMiB, 3957 * kMiB + 4096, 24104 * kMiB + 12345,
+                                    std::uint64_t{1} << 40, 0};
+    const double shares[] = {0, 0.001, 1.0 / 7, 0.5, 0.87654, 1, 1.25};
+    const std::uint64_t pageFiles[] = {0, 2048 * kMiB, 70001 * kMiB + 777};
+    for (const char* separator : {".", ",", "\xd9\xab"}) {
+        for (const std::uint64_t total : totals) {
+            for (const double share : shares) {
+                for (const std::uint64_t pageFile : pageFiles) {
+                    const auto avail = static_cast<std::uint64_t>(double(total) * (1 - share));
+                    const Readout r =
+                        computeReadout({total, avail, pageFile, pageFile / 3}, separator);
+                    all.insert(all.end(), {r.used, r.total, r.percent, r.pageFile});
+                }
+            }
+        }
+    }
+    return all;
+}
+
+bool ascii(const std::string& text) {
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
+QString qs(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QImage rendered(const std::function<void(QPainter&)>& draw) {
+    QImage image(260, 24, QImage::Format_RGB32);
+    image.fill(QColor(20, 30, 40));
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+}
+
+TEST(QtGlyphTable, GivesEveryCaptionTheExtentAndPixelsOfAFreshLayout) {
+    const std::vector<std::string> texts = captions();
+    for (const FontRequest& request : labelFonts()) {
+        QtFonts fonts;
+        QtGlyphTable table(qtFontFor(request));
+        const QFont font = qtFontFor(request);
+        const QFontMetrics metrics(font);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(request.face + " " + std::to_string(request.height) + " \"" + text + "\"");
+            // The table serves every caption of printable ASCII, so no caption is shaped.
+            EXPECT_EQ(table.covers(text), ascii(text));
+            if (ascii(text)) {
+                EXPECT_EQ(table.width(text), metrics.horizontalAdvance(qs(text)));
+            }
+            const Size extent = fonts.extent(request, text);
+            EXPECT_EQ(extent.width, metrics.horizontalAdvance(qs(text)));
+            EXPECT_EQ(extent.height, metrics.height());
+            const QImage cached = rendered([&](QPainter& p) {
+                fonts.draw(p, {3, 2}, request, text);
+            });
+            const QImage fresh = rendered([&](QPainter& p) {
+                p.setFont(font);
+                p.setPen(QColor(request.color.r, request.color.g, request.color.b));
+                p.drawText(QPoint(3, 2 + metrics.ascent()), qs(text));
+            });
+            EXPECT_TRUE(cached == fresh) << "the drawn pixels differ";
+        }
+    }
+}
+
+// A font that kerns a pair still lays out from the table, with the kerned advance.
+TEST(QtGlyphTable, KernedPairsKeepTheirAdvance) {
+    const FontRequest request{"Liberation Sans", -40, kRed, false};
+    const QFont font = qtFontFor(request);
+    const QFontMetrics metrics(font);
+    QtGlyphTable table(font);
+    for (const std::string text : {"AVAVA", "To To", "VA", "LT", "AV"}) {
+        ASSERT_TRUE(table.covers(text)) << text;
+        EXPECT_EQ(table.width(text), metrics.horizontalAdvance(qs(text))) << text;
+    }
+    EXPECT_LT(table.width("AV"), table.width("A") + table.width("V"))
+        << "the font kerns no pair here, so the case shows nothing";
+}
+
+// Text outside printable ASCII is left to shaping, and later ASCII text still uses the table.
+TEST(QtGlyphTable, LeavesOtherCharactersToShaping) {
+    QtGlyphTable table(qtFontFor({"Liberation Sans", -11, kRed, true}));
+    EXPECT_FALSE(
+        table.covers("12\xd9\xab"
+                     "5"));
+    EXPECT_FALSE(table.covers("tab\there"));
+    EXPECT_TRUE(table.covers("12.5"));
+}
+
+}  // namespace
+}  // namespace qm

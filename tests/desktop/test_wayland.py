@@ -1,0 +1,105 @@
+"""The widget on a Wayland compositor through XWayland: weston (desktop shell) with its output
+in a window of an Xvfb, whose pointer and keyboard become weston's seat. Each test states one
+thing the README says about Wayland: what works, and what the compositor refuses."""
+
+import unittest
+
+from desktop_case import DesktopTestCase
+from harness import widget as w
+from harness import xlib
+from harness.waiting import wait_for
+
+START = (1572, 877)
+
+
+def dark(pixel):
+    return all(channel <= 3 for channel in pixel)
+
+
+class WaylandTest(DesktopTestCase):
+    def widget_on_weston(self):
+        session, widget = self.faded_in_widget(None, server="weston")
+        return session, widget
+
+    def desktop_pixel(self, shot):
+        """The desktop's colour right above the window, where nothing else lies."""
+        return shot.pixel(START[0] + 100, START[1] - 40)
+
+    def test_window_shows_at_its_start_corner_named_quellmark(self):
+        session, widget = self.widget_on_weston()
+        self.assertEqual(widget.position(), START)
+        self.assertEqual(session.query.string_property(widget.window, "_NET_WM_NAME"), w.NAME)
+        shot = session.shot("start")
+        self.assertTrue(dark(shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])),
+                        "no panel on screen where X puts the window")
+        self.assertFalse(dark(self.desktop_pixel(shot)), "the panel reaches above its window")
+
+    def test_the_compositor_shows_the_window_opaque_and_without_its_hole(self):
+        session, widget = self.widget_on_weston()
+        self.assertTrue(w.is_full(widget.opacity()), "the widget did not ask for 220/255")
+        shot = session.shot("opaque")
+        desktop = self.desktop_pixel(shot)
+        panel = shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])
+        self.assertTrue(dark(panel), f"panel {panel}: blended, not opaque black")
+        for cx, cy in w.FRAME_POINTS:
+            frame = shot.pixel(START[0] + cx, START[1] + cy)
+            self.assertNotEqual(frame, desktop, f"frame pixel ({cx}, {cy}) shows the desktop")
+
+    def test_the_compositor_refuses_moves_of_the_window(self):
+        session, widget = self.widget_on_weston()
+        widget.drag(w.SKIN_POINT, -100, -50)
+        session.tool(["xdotool", "windowmove", str(widget.window), "400", "300"])
+        wait_for(lambda: session.query.window_info(widget.window), 5, "the window")
+        self.assertEqual(widget.wait_position((400, 300), timeout=5), START)
+        shot = session.shot("unmoved")
+        self.assertTrue(dark(shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])),
+                        "the panel left its start corner on screen")
+        self.assertTrue(widget.program.running())
+
+    def test_menu_opens_at_the_pointer_and_escape_closes_it(self):
+        session, widget = self.widget_on_weston()
+        before = {i.id for i in session.query.mapped_override_redirect()}
+        widget.click(w.SKIN_POINT, button=3)
+        px, py = widget.screen_point(w.SKIN_POINT)
+        menu = wait_for(lambda: next((i for i in session.query.mapped_override_redirect()
+                                      if i.id not in before), None), 20, "a menu window", 0.1)
+        self.assertTrue(any(abs(menu.x - x) <= 2 for x in (px, px - menu.width)) and
+                        any(abs(menu.y - y) <= 2 for y in (py, py - menu.height)),
+                        f"menu at ({menu.x}, {menu.y}), pointer at ({px}, {py})")
+        session.xdotool("key", "Escape")
+        wait_for(lambda: not (i := session.query.window_info(menu.id)) or not i.viewable, 20,
+                 "the menu to close")
+        self.assertTrue(widget.program.running())
+
+    def test_about_box_comes_up_and_the_widget_fades_back(self):
+        session, widget = self.widget_on_weston()
+        widget.click(w.ABOUT_POINT)
+        box = wait_for(lambda: next((x for x in session.query.visible_windows_named(w.NAME)
+                                     if x != widget.window), None), 20, "the About box")
+        widget.wait_opacity(lambda o: o == 0, 30, "the widget to fade out behind the box")
+        # Weston shows no opacity: the panel stays on screen while its property says 0.
+        shot = session.shot("about-box")
+        self.assertTrue(dark(shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])))
+        info = session.query.window_info(box)
+        session.xdotool("mousemove", info.x + info.width // 2, info.y + info.height // 2,
+                        "click", 1, "key", "Return")
+        wait_for(lambda: box not in session.query.visible_windows_named(w.NAME), 20,
+                 "the About box to go")
+        widget.wait_faded_in(timeout=60)
+        self.assertTrue(widget.program.running())
+
+    def test_ctrl_f4_ends_with_status_1(self):
+        session, widget = self.widget_on_weston()
+        widget.click(w.PANEL_BLACK)  # weston gives the keyboard to the window clicked
+        session.xdotool("key", "ctrl+F4")
+        self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
+
+    def test_close_request_ends_with_status_0(self):
+        session, widget = self.widget_on_weston()
+        with xlib.Display(session.display) as display:
+            display.send_delete_window(widget.window)
+        self.assertEqual(widget.program.exit_status(timeout=30), 0, widget.program.stderr())
+
+
+if __name__ == "__main__":
+    unittest.main()

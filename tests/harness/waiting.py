@@ -1,0 +1,29 @@
+"""Bounded polling: the one way the end-to-end tests wait for something to happen."""
+
+import time
+
+
+def wait_for(probe, timeout, what, interval=0.02):
+    """Polls `probe` until it returns something other than None or False, and returns that.
+
+    0, "" and [] are answers too: a probe that means "not yet" by an empty list says
+    `... or None`. Raises AssertionError naming `what` after `timeout` seconds.
+    """
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value is not None and value is not False:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def sample(probe, seconds, interval=0.02):
+    """Values of `probe` taken over `seconds`."""
+    values = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        values.append(probe())
+        time.sleep(interval)
+    return values

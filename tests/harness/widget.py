@@ -1,0 +1,90 @@
+"""The running widget as the tests see it: its window, its opacity and the user's mouse on it."""
+
+from .waiting import wait_for
+
+NAME = "Quellmark"
+SIZE = (328, 143)
+
+OPACITY_MAX = 0xFFFFFFFF
+FULL_OPACITY = OPACITY_MAX * 220 / 255
+# Qt rounds the 8-bit alpha through a double; anything within half a step is the same alpha.
+OPACITY_TOLERANCE = OPACITY_MAX / 255 / 2
+
+# Client points chosen on the skin's artwork.
+PANEL_BLACK = (300, 125)  # plain black panel: below the flourishes and the About picture
+SKIN_POINT = (160, 125)  # uncovered skin: no label, bar or picture lies over it
+FRAME_POINTS = ((2, 2), (325, 140))  # magenta key colour around the panel
+BAR_POINT = (100, 36)
+LABEL_POINT = (30, 60)  # on lbl1
+ABOUT_POINT = (285, 85)
+LABEL_AREA = (24, 56, 176, 48)  # lbl1, lbl3 and lbl4
+
+
+def is_full(opacity):
+    return opacity is not None and abs(opacity - FULL_OPACITY) <= OPACITY_TOLERANCE
+
+
+class Widget:
+    def __init__(self, session, program, window):
+        self.session = session
+        self.program = program
+        self.window = window
+
+    @classmethod
+    def launch(cls, session, binary, timeout=60, env=None):
+        program = session.launch([binary], env=env)
+
+        def window():
+            if not program.running():
+                raise AssertionError(f"the program ended with status {program.popen.returncode}"
+                                     f" before showing its window:\n{program.stderr()}")
+            found = session.query.visible_windows_named(NAME)
+            return found[0] if found else None
+
+        return cls(session, program, wait_for(window, timeout, f"a window named {NAME}"))
+
+    def geometry(self):
+        return self.session.query.window_info(self.window)
+
+    def position(self):
+        info = self.geometry()
+        return (info.x, info.y) if info else None
+
+    def opacity(self):
+        return self.session.query.cardinal(self.window, "_NET_WM_WINDOW_OPACITY")
+
+    def wait_opacity(self, accept, timeout, what):
+        return wait_for(lambda: o if accept(o := self.opacity()) else None, timeout, what)
+
+    def wait_faded_in(self, timeout=10):
+        return self.wait_opacity(is_full, timeout, "the opacity 220/255")
+
+    def screen_point(self, client):
+        info = self.geometry()
+        return info.x + client[0], info.y + client[1]
+
+    def focus(self):
+        self.session.xdotool("windowfocus", "--sync", self.window)
+
+    def click(self, client, button=1, repeat=1):
+        x, y = self.screen_point(client)
+        self.session.xdotool("mousemove", x, y, "sleep", "0.1", "click", "--repeat",
+                             repeat, "--delay", 80, button)
+
+    def drag(self, client, dx, dy, steps=5, button=1):
+        """Presses on `client`, moves the pointer by (dx, dy) in `steps` moves and releases."""
+        x, y = self.screen_point(client)
+        chain = ["mousemove", x, y, "sleep", "0.1", "mousedown", button]
+        for step in range(1, steps + 1):
+            chain += ["sleep", "0.05", "mousemove", x + dx * step // steps,
+                      y + dy * step // steps]
+        chain += ["sleep", "0.1", "mouseup", button]
+        self.session.xdotool(*chain)
+
+    def wait_position(self, expected, timeout=5):
+        """Waits for the window to reach `expected`; returns where it is if it never does."""
+        try:
+            return wait_for(lambda: p if (p := self.position()) == expected else None, timeout,
+                            f"the window at {expected}")
+        except AssertionError:
+            return self.position()
