@@ -45,7 +45,10 @@ MainWindow::MainWindow(WindowSink& sink, const Rect& bounds, const std::string& 
       scale_(systemScale()),
       designSize_{bounds.width, bounds.height} {
     registerMainWindowClass();
-    const Rect device = scale_.toDevice(bounds);
+    // Place and size map apart, as the system maps them: the size must not depend on the place.
+    const Point corner = scale_.toDevice(Point{bounds.left, bounds.top});
+    const Size size = scale_.toDevice(designSize_);
+    const Rect device{corner.x, corner.y, size.width, size.height};
     if (!CreateWindowExW(0, kClassName, toUtf16(caption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
                          device.left, device.top, device.width, device.height, owner, nullptr,
                          moduleInstance(), this))

@@ -6,7 +6,8 @@ import math
 import subprocess
 import unittest
 
-from wine_session import ROOT_COLOR, SCREEN_HEIGHT, SCREEN_WIDTH, WineSession
+from wine_session import (ROOT_COLOR, ROOT_COLOR_NAME, SCREEN_HEIGHT, SCREEN_WIDTH,
+                          WineSession, wait_for)
 
 
 def scaled(value, scale):
@@ -23,6 +24,22 @@ def device_group(design, scale):
     return range(math.ceil(design * scale), math.ceil((design + 1) * scale))
 
 
+def start_scaled(session, size):
+    """Starts the program and waits for its window at its scaled size."""
+    session.app = subprocess.Popen([session.wine_run, session.program], env=session.env(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def window():
+        return next((w for w in session.windows()
+                     if w.name == "Quellmark" and (w.width, w.height) == size), None)
+
+    found = wait_for(window, 300, 0.5, f"the widget's window at {size}")
+    # Wine's desktop process clears the root window when it starts; colour it afterwards.
+    subprocess.run(["xsetroot", "-solid", ROOT_COLOR_NAME], env=session.env(), check=True,
+                   timeout=60)
+    return found
+
+
 def set_log_pixels(session, dpi):
     """The prefix's screen resolution, read by every program started afterwards."""
     subprocess.run([session.wine_run, "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
@@ -35,11 +52,12 @@ class DisplayScale(unittest.TestCase):
         scale = dpi / 96
         with WineSession() as session:
             set_log_pixels(session, dpi)
-            window = session.start()
+            size = (scaled(328, scale), scaled(143, scale))
+            window = start_scaled(session, size)
             session.wait_faded_in(window)
             session.save_screenshot(f"display-scale-{dpi}.png")
             x, y, width, height = session.geometry(window)
-            self.assertEqual((width, height), (scaled(328, scale), scaled(143, scale)))
+            self.assertEqual((width, height), size)
             left = scaled(math.floor((SCREEN_WIDTH + 0.5) / scale) - 348, scale)
             top = scaled(math.floor((SCREEN_HEIGHT + 0.5) / scale) - 203, scale)
             self.assertEqual((x, y), (left, top))
