@@ -7,6 +7,8 @@
 namespace qm::resources {
 
 Bitmap skinPicture();
-Bitmap aboutPicture();
+// The About picture cuts its region out of `skin`'s drawing for the same scale, which the skin
+// keeps, so a new scale draws the skin once for both.
+Bitmap aboutPicture(const Bitmap& skin);
 
 }  // namespace qm::resources

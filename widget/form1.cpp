@@ -9,7 +9,7 @@ namespace qm {
 TForm1::TForm1(TApplication& application)
     : TForm(application),
       skinPicture(resources::skinPicture()),
-      aboutPicture(resources::aboutPicture()) {
+      aboutPicture(resources::aboutPicture(skinPicture)) {
     IconData = resources::iconIco();
     loadForm1(*this, form1Description());
 }

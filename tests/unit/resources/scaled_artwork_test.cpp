@@ -38,7 +38,7 @@ int nearest(double v) {
 
 TEST(DrawnPictures, AtScaleOneAreTheCommittedPicturesByteForByte) {
     const Bitmap skin = resources::skinPicture();
-    const Bitmap about = resources::aboutPicture();
+    const Bitmap about = resources::aboutPicture(skin);
     EXPECT_EQ(skin.bgr, loadBmp(resources::skinBmp()).bgr);
     EXPECT_EQ(about.bgr, loadBmp(resources::aboutBmp()).bgr);
     const Bitmap skinRedrawn = skin.redraw(1.0);
@@ -190,7 +190,7 @@ TEST_P(ScaledSkin, OrnamentIsDrawnForTheDevicePixelsNotEnlarged) {
 }
 
 TEST_P(ScaledSkin, AboutPictureIsTheSkinRegionAtTheScaledCorner) {
-    const Bitmap about = resources::aboutPicture().redraw(s_);
+    const Bitmap about = resources::aboutPicture(*design_).redraw(s_);
     ASSERT_EQ(about.width, nearest(63 * s_));
     ASSERT_EQ(about.height, nearest(57 * s_));
     const int left = nearest(254 * s_);
