@@ -41,6 +41,7 @@ QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const R
 void QtWindow::showShaped() {
     if (!shaped_) applyShape();
     // A screen with another device-pixel ratio needs the pictures and the shape drawn for it.
+    winId();
     connect(windowHandle(), &QWindow::screenChanged, this, &QtWindow::followDevicePixelRatio,
             Qt::UniqueConnection);
     show();

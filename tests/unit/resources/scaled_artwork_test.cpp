@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -16,18 +15,20 @@ namespace {
 constexpr Rgb kKeyRgb{255, 0, 255};
 constexpr Rgb kBlackRgb{0, 0, 0};
 
+// Inclusive; none found while first is negative.
 struct PanelRun {
-    int first;
-    int last;
+    int first = -1;
+    int last = -1;
+    explicit operator bool() const { return first >= 0; }
 };
 
 // The row's pixels that are not the key colour, which must form one unbroken run.
-std::optional<PanelRun> panelRun(const Bitmap& picture, int y) {
-    std::optional<PanelRun> run;
+PanelRun panelRun(const Bitmap& picture, int y) {
+    PanelRun run;
     for (int x = 0; x < picture.width; ++x) {
         if (picture.pixel(x, y) == kKeyRgb) continue;
-        if (run && run->last != x - 1) ADD_FAILURE() << "key-colour hole in row " << y;
-        run = run ? PanelRun{run->first, x} : PanelRun{x, x};
+        if (run && run.last != x - 1) ADD_FAILURE() << "key-colour hole in row " << y;
+        run = run ? PanelRun{run.first, x} : PanelRun{x, x};
     }
     return run;
 }
@@ -85,35 +86,34 @@ TEST_P(ScaledSkin, PanelIsTheDesignPanelScaledAndTheKeyColourOnlyOutsideIt) {
     for (int y = 0; y < skin_.height; ++y) {
         SCOPED_TRACE(y);
         const int row = designRow(y);
-        const std::optional<PanelRun> run = panelRun(skin_, y);
-        const std::optional<PanelRun> designRun =
-            row < design_->height ? panelRun(*design_, row) : std::nullopt;
+        const PanelRun run = panelRun(skin_, y);
+        const PanelRun designRun = row < design_->height ? panelRun(*design_, row) : PanelRun{};
         if (!run || !designRun) {
-            EXPECT_EQ(run.has_value(), designRun.has_value());
+            EXPECT_EQ(static_cast<bool>(run), static_cast<bool>(designRun));
             continue;
         }
-        double minFirst = designRun->first;
-        double maxFirst = designRun->first;
-        double minLast = designRun->last;
-        double maxLast = designRun->last;
+        double minFirst = designRun.first;
+        double maxFirst = designRun.first;
+        double minLast = designRun.last;
+        double maxLast = designRun.last;
         for (int neighbour : {row - 1, row + 1}) {
             if (neighbour < kPanel.top || neighbour > kPanel.bottom) continue;
-            const std::optional<PanelRun> n = panelRun(*design_, neighbour);
-            minFirst = std::min<double>(minFirst, n->first);
-            maxFirst = std::max<double>(maxFirst, n->first);
-            minLast = std::min<double>(minLast, n->last);
-            maxLast = std::max<double>(maxLast, n->last);
+            const PanelRun n = panelRun(*design_, neighbour);
+            minFirst = std::min<double>(minFirst, n.first);
+            maxFirst = std::max<double>(maxFirst, n.first);
+            minLast = std::min<double>(minLast, n.last);
+            maxLast = std::max<double>(maxLast, n.last);
         }
-        EXPECT_GE(run->first + 0.5, minFirst * s_);
-        EXPECT_LE(run->first - 0.5, maxFirst * s_);
-        EXPECT_GE(run->last + 0.5, (minLast + 1) * s_ - 1);
-        EXPECT_LE(run->last - 0.5, (maxLast + 1) * s_ - 1);
+        EXPECT_GE(run.first + 0.5, minFirst * s_);
+        EXPECT_LE(run.first - 0.5, maxFirst * s_);
+        EXPECT_GE(run.last + 0.5, (minLast + 1) * s_ - 1);
+        EXPECT_LE(run.last - 0.5, (maxLast + 1) * s_ - 1);
     }
     // The straight edges land on the scaled design edges.
-    const std::optional<PanelRun> middle = panelRun(skin_, nearest(72 * s_));
+    const PanelRun middle = panelRun(skin_, nearest(72 * s_));
     ASSERT_TRUE(middle);
-    EXPECT_EQ(middle->first, nearest(kPanel.left * s_));
-    EXPECT_EQ(middle->last + 1, nearest((kPanel.right + 1) * s_));
+    EXPECT_EQ(middle.first, nearest(kPanel.left * s_));
+    EXPECT_EQ(middle.last + 1, nearest((kPanel.right + 1) * s_));
 }
 
 TEST_P(ScaledSkin, OutlineIsHardAgainstTheKeyColour) {
