@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bgr;
+    // Draws the same picture for a display scale, in device pixels (scale 1 gives this picture).
+    // Unset for a picture that is only ever enlarged.
+    std::function<Bitmap(double scale)> redraw = {};
 
     Rgb pixel(int x, int y) const {
         const std::uint8_t* p = &bgr[(static_cast<std::size_t>(y) * width + x) * 3];

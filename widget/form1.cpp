@@ -1,5 +1,6 @@
 #include "widget/form1.h"
 
+#include "resources/drawn_pictures.h"
 #include "resources/resources.h"
 #include "widget/form1_description.h"
 
@@ -7,8 +8,8 @@ namespace qm {
 
 TForm1::TForm1(TApplication& application)
     : TForm(application),
-      skinPicture(loadBmp(resources::skinBmp())),
-      aboutPicture(loadBmp(resources::aboutBmp())) {
+      skinPicture(resources::skinPicture()),
+      aboutPicture(resources::aboutPicture(skinPicture)) {
     IconData = resources::iconIco();
     loadForm1(*this, form1Description());
 }

@@ -8,12 +8,12 @@ QImage qtImageOf(const Bitmap& picture) {
     return packed.convertToFormat(QImage::Format_RGB32);
 }
 
-const QImage& QtBitmaps::image(const Bitmap& picture) {
-    Entry& entry = images_[&picture];
+const QImage& QtBitmaps::image(const Bitmap& picture, qreal devicePixelRatio) {
+    Entry& entry = images_[{&picture, devicePixelRatio}];
     // A picture whose pixels were replaced is converted again.
-    if (entry.pixels != picture.bgr.data() || entry.image.width() != picture.width ||
-        entry.image.height() != picture.height) {
-        entry = {picture.bgr.data(), qtImageOf(picture)};
+    if (entry.pixels != picture.bgr.data() || entry.image.isNull()) {
+        entry = {picture.bgr.data(), qtImageOf(drawn_.at(picture, devicePixelRatio))};
+        entry.image.setDevicePixelRatio(devicePixelRatio);
     }
     return entry.image;
 }

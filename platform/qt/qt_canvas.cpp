@@ -11,8 +11,12 @@ void QtCanvas::fillRect(const Rect& area, Rgb color) {
 void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
     const Rect shown = intersect(clip, {at.x, at.y, picture.width, picture.height});
     if (shown.empty()) return;
-    const QRect source(shown.left - at.x, shown.top - at.y, shown.width, shown.height);
-    painter_.drawImage(toQRect(shown), bitmaps_.image(picture), source);
+    // On a high-density screen the image holds the picture drawn for the device's pixels, and
+    // its source rectangle is in those pixels.
+    const qreal ratio = painter_.device()->devicePixelRatioF();
+    const QRectF source((shown.left - at.x) * ratio, (shown.top - at.y) * ratio,
+                        shown.width * ratio, shown.height * ratio);
+    painter_.drawImage(QRectF(toQRect(shown)), bitmaps_.image(picture, ratio), source);
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {

@@ -1,5 +1,11 @@
 #include "platform/qt/qt_shape.h"
 
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <vector>
+
 namespace qm {
 
 QRegion regionWithout(const QImage& content, Rgb key) {
@@ -17,6 +23,23 @@ QRegion regionWithout(const QImage& content, Rgb key) {
         }
     }
     return region;
+}
+
+bool setDeviceShape(QWidget& window, const QRegion& deviceRegion) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(static_cast<std::size_t>(deviceRegion.rectCount()));
+    for (const QRect& r : deviceRegion)
+        rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                         static_cast<std::uint16_t>(r.width()),
+                         static_cast<std::uint16_t>(r.height())});
+    xcb_connection_t* connection = x11->connection();
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_UNSORTED, static_cast<xcb_window_t>(window.winId()), 0,
+                         0, static_cast<std::uint32_t>(rects.size()), rects.data());
+    xcb_flush(connection);
+    return true;
 }
 
 }  // namespace qm

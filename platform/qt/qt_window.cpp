@@ -8,7 +8,9 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
+#include "platform/display_scale.h"
 #include "platform/exception.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_geometry.h"
@@ -50,6 +52,10 @@ QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const R
 // Shown as a normal window is: active, so that keys and tooltips reach it at once.
 void QtWindow::showShaped() {
     if (!shaped_) applyShape();
+    // A screen with another device-pixel ratio needs the pictures and the shape drawn for it.
+    winId();
+    connect(windowHandle(), &QWindow::screenChanged, this, &QtWindow::followDevicePixelRatio,
+            Qt::UniqueConnection);
     show();
     activateWindow();
 }
@@ -97,15 +103,27 @@ void QtWindow::settleMove() {
     sink_.windowMoved(known_, true);
 }
 
+void QtWindow::followDevicePixelRatio() {
+    if (shaped_ && devicePixelRatioF() != shapeRatio_) applyShape();
+    update();
+}
+
+// Qt keeps the logical mask, which answers what is hit; the X shape follows the device's pixels,
+// so that no key-coloured pixel shows and no panel pixel is cut at a fractional scale.
 void QtWindow::applyShape() {
     if (!key_) return;
-    setMask(regionWithout(renderContent(), *key_));
+    // The native window first, so that Qt sends its mask now and not later over the fine one.
+    winId();
+    setMask(regionWithout(renderContent(1.0), *key_));
+    shapeRatio_ = devicePixelRatioF();
+    if (shapeRatio_ != 1.0) setDeviceShape(*this, regionWithout(renderContent(shapeRatio_), *key_));
     shaped_ = true;
 }
 
-// Painted at the logical size: at a display scale Qt scales the shape with the window.
-QImage QtWindow::renderContent() {
-    QImage content(size(), QImage::Format_RGB32);
+QImage QtWindow::renderContent(qreal devicePixelRatio) {
+    const Size device = DisplayScale(devicePixelRatio).toDevice(Size{width(), height()});
+    QImage content(device.width, device.height, QImage::Format_RGB32);
+    content.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&content);
     QtCanvas canvas(painter, fonts_, bitmaps_);
     sink_.paint(canvas, {0, 0, width(), height()});

@@ -49,7 +49,8 @@ class QtWindow final : public QWidget {
   private:
     void press(QMouseEvent& event, ShiftState extra);
     void applyShape();
-    QImage renderContent();
+    void followDevicePixelRatio();
+    QImage renderContent(qreal devicePixelRatio);
     bool overVisiblePart(Point client) const;
     void cancelCapture();
     void updateCursor(Point client);
@@ -63,6 +64,8 @@ class QtWindow final : public QWidget {
     QtFramePacer pacer_{*this};
     std::optional<Rgb> key_;
     bool shaped_ = false;
+    // The device-pixel ratio the shape was cut for.
+    qreal shapeRatio_ = 1.0;
     bool captured_ = false;
     Rect helpArea_;
     bool helpCursor_ = false;

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_backend.h"
 
 #include "platform/exception.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_popup_menu.h"
 #include "platform/win32/win32_screens.h"
@@ -74,8 +75,13 @@ void Win32Backend::showWindow() {
     window().show(mode == StartMode::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
+// Measured in the font made for the window's resolution, given back in design pixels.
 Size Win32Backend::textExtent(const FontRequest& font, std::string_view utf8) {
-    return measure_.extent(font, utf8);
+    const DisplayScale scale = this->scale();
+    if (scale.identity()) return measure_.extent(font, utf8);
+    const Size device = measure_.extent(scale.toDevice(font), utf8);
+    const Rect design = scale.covering({0, 0, device.width, device.height});
+    return {design.width, design.height};
 }
 
 void Win32Backend::createProgressBar(const Rect& bounds, bool smooth) {
@@ -88,7 +94,8 @@ void Win32Backend::setHintFont(const FontRequest& font) {
 }
 
 void Win32Backend::applyHintFont() {
-    if (window_ && hintFont_) window_->setHintFont(fonts_.get(*hintFont_), hintFont_->color);
+    if (window_ && hintFont_)
+        window_->setHintFont(fonts_.get(scale().toDevice(*hintFont_)), hintFont_->color);
 }
 
 FontRequest Win32Backend::hintFont() {
@@ -101,7 +108,7 @@ TimerId Win32Backend::startTimer(unsigned intervalMs, TimerSink& sink) {
 
 std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                         Point screen) {
-    return win32::trackPopupMenu(window().handle(), items, screen);
+    return win32::trackPopupMenu(window().handle(), items, scale().toDevice(screen));
 }
 
 void Win32Backend::messageBox(const std::string& text, const std::string& caption,
@@ -114,7 +121,7 @@ Size Win32Backend::primaryDisplaySize() {
 }
 
 Rect Win32Backend::workAreaFor(const Rect& window) {
-    return win32::workAreaFor(window);
+    return win32::workAreaFor(window, scale());
 }
 
 MemoryStatus Win32Backend::memoryStatus() {
@@ -123,6 +130,10 @@ MemoryStatus Win32Backend::memoryStatus() {
 
 std::string Win32Backend::decimalSeparator() {
     return readDecimalSeparator();
+}
+
+DisplayScale Win32Backend::scale() const {
+    return window_ ? window_->scale() : systemScale();
 }
 
 MainWindow& Win32Backend::window() const {

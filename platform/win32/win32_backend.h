@@ -59,6 +59,8 @@ class Win32Backend final : public Backend {
   private:
     MainWindow& window() const;
     ProgressBar& bar() const;
+    // The window's, or the system's before the window exists.
+    DisplayScale scale() const;
     void applyHintFont();
 
     // Declared before the windows, which draw with them.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/display_scale.h"
+#include "platform/scaled_pictures.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_back_buffer.h"
 #include "platform/win32/win32_dib_cache.h"
@@ -15,6 +17,8 @@ namespace qm::win32 {
 
 // The widget's window: a borderless layered popup owned by the application window. Every
 // message becomes one call of the sink; nothing here knows what the widget does with it.
+// The sink works in design pixels: this window maps them to its monitor's device pixels, and
+// draws the pictures afresh for them.
 class MainWindow {
   public:
     MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
@@ -24,6 +28,7 @@ class MainWindow {
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND handle() const { return hwnd_; }
+    DisplayScale scale() const { return scale_; }
     void show(int showCommand);
     void setLayered(Rgb key, std::uint8_t alpha);
     void move(Point topLeft);
@@ -55,7 +60,10 @@ class MainWindow {
     LRESULT OnSettingChange();
     LRESULT OnClose();
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     Size clientSize() const;
+    void paintScaled(HDC buffer, const Rect& dirty);
+    void followWindowDpi();
 
     WindowSink& sink_;
     FontCache& fonts_;
@@ -67,6 +75,10 @@ class MainWindow {
     std::unique_ptr<ProgressBar> progressBar_;
     Rect helpCursorArea_;
     bool holdingMouse_ = false;
+    DisplayScale scale_;
+    Size designSize_;
+    Rect designBarBounds_;
+    ScaledPictures scaledPictures_;
 };
 
 }  // namespace qm::win32

@@ -43,7 +43,7 @@ LRESULT CALLBACK ProgressBar::subclassProcedure(HWND hwnd, UINT message, WPARAM 
 
 void ProgressBar::onMouseMove(WPARAM wParam, LPARAM lParam) {
     sink_.progressBarMouseMove(mouseShiftState(wParam, altKeyDown()),
-                               {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                               scale_.toDesign(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
 }
 
 }  // namespace qm::win32

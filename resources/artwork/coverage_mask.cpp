@@ -14,9 +14,10 @@ double samplePos(int i) {
 
 }  // namespace
 
-CoverageMask::CoverageMask(int width, int height)
+CoverageMask::CoverageMask(int width, int height, double scale)
     : width_(width),
       height_(height),
+      scale_(scale),
       set_(static_cast<std::size_t>(width) * kFactor * height * kFactor, 0) {}
 
 void CoverageMask::fillTaperedSegment(Vec2 a, double r0, Vec2 b, double r1) {
@@ -27,7 +28,12 @@ void CoverageMask::clearTaperedSegment(Vec2 a, double r0, Vec2 b, double r1) {
     setTaperedSegment(a, r0, b, r1, 0);
 }
 
-void CoverageMask::setTaperedSegment(Vec2 a, double r0, Vec2 b, double r1, std::uint8_t value) {
+void CoverageMask::setTaperedSegment(Vec2 designA, double designR0, Vec2 designB, double designR1,
+                                     std::uint8_t value) {
+    const Vec2 a = designA * scale_;
+    const Vec2 b = designB * scale_;
+    const double r0 = designR0 * scale_;
+    const double r1 = designR1 * scale_;
     const double rMax = std::max(r0, r1);
     const int sx0 =
         std::max(0, static_cast<int>(std::floor((std::min(a.x, b.x) - rMax) * kFactor)));
@@ -56,7 +62,11 @@ void CoverageMask::fillDisc(Vec2 centre, double radius) {
     fillTaperedSegment(centre, radius, centre, radius);
 }
 
-void CoverageMask::clip(double x0, double y0, double x1, double y1) {
+void CoverageMask::clip(double designX0, double designY0, double designX1, double designY1) {
+    const double x0 = designX0 * scale_;
+    const double y0 = designY0 * scale_;
+    const double x1 = designX1 * scale_;
+    const double y1 = designY1 * scale_;
     for (int sy = 0; sy < height_ * kFactor; ++sy) {
         for (int sx = 0; sx < width_ * kFactor; ++sx) {
             const double x = samplePos(sx);

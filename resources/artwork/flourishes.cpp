@@ -139,8 +139,8 @@ void behindOrnament(CoverageMask& mask) {
 
 }  // namespace
 
-CoverageMask drawFlourishes() {
-    CoverageMask mask(layout::kSkinWidth, layout::kSkinHeight);
+CoverageMask drawFlourishes(int width, int height, double scale) {
+    CoverageMask mask(width, height, scale);
     vines(mask);
     leaves(mask);
     behindOrnament(mask);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
+#include "resources/artwork/det_math.h"
 #include "resources/artwork/skin_layout.h"
 
 namespace qm::art {
@@ -20,18 +22,32 @@ int inset(std::span<const int> corner, int rowsFromEdge) {
     return rowsFromEdge < static_cast<int>(corner.size()) ? corner[rowsFromEdge] : 0;
 }
 
+// The cut at a design distance from the edge: the table holds it at the rows' centres, and
+// between them the outline runs straight, so a finer grid follows a smooth corner instead of
+// the design's stairs.
+double insetAt(std::span<const int> corner, double fromEdge) {
+    const double row = fromEdge - 0.5;
+    if (row <= 0.0) return corner[0];
+    const int k = static_cast<int>(std::floor(row));
+    return lerp(inset(corner, k), inset(corner, k + 1), row - k);
+}
+
 }  // namespace
 
-PanelRow panelRow(int y) {
+PanelRow panelRow(int y, double scale) {
     const Box& p = layout::kPanel;
-    if (y < p.top || y > p.bottom) {
+    const double centre = (y + 0.5) / scale;
+    if (centre < p.top || centre >= p.bottom + 1.0) {
         return {};
     }
-    const int fromTop = y - p.top;
-    const int fromBottom = p.bottom - y;
-    const int left = std::max(inset(kTopLeft, fromTop), inset(kBottomLeft, fromBottom));
-    const int right = std::max(inset(kTopRight, fromTop), inset(kBottomRight, fromBottom));
-    return {p.left + left, p.right - right};
+    const double fromTop = centre - p.top;
+    const double fromBottom = p.bottom + 1.0 - centre;
+    const double left = std::max(insetAt(kTopLeft, fromTop), insetAt(kBottomLeft, fromBottom));
+    const double right = std::max(insetAt(kTopRight, fromTop), insetAt(kBottomRight, fromBottom));
+    // The first and last pixel whose centre lies inside [left edge, right edge).
+    const int first = static_cast<int>(std::ceil(scale * (p.left + left) - 0.5));
+    const int last = static_cast<int>(std::ceil(scale * (p.right + 1.0 - right) - 0.5)) - 1;
+    return {first, last};
 }
 
 }  // namespace qm::art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "resources/artwork/image.h"
 
 namespace qm::art {
@@ -32,4 +34,10 @@ inline constexpr Rgb8 kPanelColour = {0, 0, 0};
 inline constexpr Rgb8 kFlourishColour = {77, 77, 77};
 
 }  // namespace layout
+
+// A design coordinate or length on a grid `scale` times finer, to the nearest device pixel.
+inline int scaled(double design, double scale) {
+    return static_cast<int>(std::floor(design * scale + 0.5));
+}
+
 }  // namespace qm::art

@@ -107,8 +107,15 @@ class ProgramResources(unittest.TestCase):
         level = root.find("b:trustInfo/b:security/b:requestedPrivileges/"
                           "b:requestedExecutionLevel", ns).attrib
         self.assertEqual(level, {"level": "asInvoker", "uiAccess": "false"})
-        # No DPI awareness: the system scales the window as one picture.
-        self.assertNotRegex(text.decode(), r"(?i)dpiAware")
+        # Per-monitor DPI awareness (v2, then v1 on older systems): the program draws for the
+        # monitor's pixels itself.
+        settings = "b:application/b:windowsSettings/"
+        aware = root.find(settings + "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+                          "dpiAware", ns)
+        awareness = root.find(settings + "{http://schemas.microsoft.com/SMI/2016/"
+                              "WindowsSettings}dpiAwareness", ns)
+        self.assertEqual(aware.text, "true/pm")
+        self.assertEqual(awareness.text, "PerMonitorV2, PerMonitor")
 
     def test_only_one_manifest(self):
         listing = subprocess.run(["wrestool", "-l", PROGRAM], check=True, capture_output=True,

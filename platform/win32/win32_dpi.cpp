@@ -1,0 +1,46 @@
+#include "platform/win32/win32_dpi.h"
+
+namespace qm::win32 {
+namespace {
+
+template <class Function>
+Function user32Function(const char* name) {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32
+               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+               : nullptr;
+}
+
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+int systemDpi() {
+    using GetDpiForSystemFn = UINT(WINAPI*)();
+    if (const auto get = user32Function<GetDpiForSystemFn>("GetDpiForSystem"))
+        return static_cast<int>(get());
+    return screenDpi();
+}
+
+int windowDpi(HWND window) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    if (const auto get = user32Function<GetDpiForWindowFn>("GetDpiForWindow")) {
+        const UINT dpi = get(window);
+        if (dpi > 0) return static_cast<int>(dpi);
+    }
+    return screenDpi();
+}
+
+int systemMetricForDpi(int metric, int dpi) {
+    using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+    if (const auto get = user32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi"))
+        return get(metric, static_cast<UINT>(dpi));
+    return GetSystemMetrics(metric);
+}
+
+}  // namespace qm::win32
