@@ -55,6 +55,9 @@ class MainWindow {
     LRESULT OnSettingChange();
     LRESULT OnClose();
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowPosChanging(LPARAM lParam);
+    LRESULT OnWindowPosChanged(LPARAM lParam);
+    LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
     Size clientSize() const;
 
     WindowSink& sink_;

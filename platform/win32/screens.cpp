@@ -4,8 +4,27 @@
 
 namespace qm::win32 {
 
-Size primaryDisplaySize() {
-    return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+namespace {
+
+Rect rectOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+BOOL CALLBACK collectMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM rects) {
+    reinterpret_cast<std::vector<Rect>*>(rects)->push_back(rectOf(*bounds));
+    return TRUE;
+}
+
+}  // namespace
+
+Rect primaryDisplay() {
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::vector<Rect> monitorRects() {
+    std::vector<Rect> rects;
+    EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&rects));
+    return rects;
 }
 
 Rect workAreaFor(const Rect& window) {
@@ -13,8 +32,7 @@ Rect workAreaFor(const Rect& window) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return window;
-    const RECT& work = info.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+    return rectOf(info.rcWork);
 }
 
 }  // namespace qm::win32

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/geometry.h"
 
 namespace qm::win32 {
 
-// The whole primary display.
-Size primaryDisplaySize();
+// The whole primary display; Windows puts it at the origin of the desktop.
+Rect primaryDisplay();
+std::vector<Rect> monitorRects();
 // The work area of the monitor the rectangle overlaps most, or of the nearest one.
 Rect workAreaFor(const Rect& window);
 
