@@ -1,9 +1,14 @@
 """Moves the widget does not make itself, and the monitors it starts and lives on."""
 
+import re
+import shutil
+import tempfile
 import unittest
+from pathlib import Path
 
 import widget as w
 from x11_case import X11TestCase
+from x11_session import sample, wait_for
 
 WIDTH, HEIGHT = w.SIZE
 
@@ -31,6 +36,17 @@ class DesktopMovesTest(X11TestCase):
                 self.move_by_another_program(session, widget, *target)
                 self.assertEqual(widget.wait_position(expected), expected)
 
+    def test_a_move_while_a_button_is_held_is_corrected_only_once_it_is_released(self):
+        # As when a window manager moves the window under the pointer: no correction may fight
+        # the move while it goes on.
+        session, widget = self.faded_in_widget()
+        session.xdotool("mousemove", 50, 50, "mousedown", 1)
+        self.move_by_another_program(session, widget, 1587, 500)
+        held = sample(widget.position, 0.5)
+        session.xdotool("mouseup", 1)
+        self.assertEqual(set(held), {(1587, 500)})
+        self.assertEqual(widget.wait_position((1592, 500)), (1592, 500))
+
     def test_a_drag_after_a_move_by_another_program_starts_where_the_window_is(self):
         session, widget = self.faded_in_widget()
         self.move_by_another_program(session, widget, 400, 300)
@@ -54,3 +70,42 @@ class DesktopMovesTest(X11TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class WindowManagerMoveTest(X11TestCase):
+    def test_a_move_by_the_window_manager_is_not_fought_and_snaps_when_it_ends(self):
+        session = self.open_session()
+        self.start_openbox(session)
+        widget = self.start_widget(session)
+        widget.wait_faded_in()
+        start = widget.position()
+        x, y = widget.screen_point(w.SKIN_POINT)
+        # Alt and a held button: openbox moves the window under the pointer.
+        target = (1587, 500)
+        dx, dy = target[0] - start[0], target[1] - start[1]
+        chain = ["mousemove", x, y, "keydown", "alt", "sleep", "0.1", "mousedown", 1]
+        for step in range(1, 6):
+            chain += ["sleep", "0.05", "mousemove", x + dx * step // 5, y + dy * step // 5]
+        session.xdotool(*chain, "sleep", "0.3")
+        held = sample(widget.position, 0.5)
+        session.xdotool("mouseup", 1, "keyup", "alt")
+        self.assertEqual(set(held), {target}, "while the button is held, the window stays put")
+        self.assertEqual(widget.wait_position((1592, 500)), (1592, 500))
+
+    def start_openbox(self, session):
+        """Openbox with its own bindings but no edge resistance, which would snap by itself."""
+        directory = tempfile.mkdtemp(prefix="qm-openbox-")
+        self.addCleanup(shutil.rmtree, directory, True)
+        config = Path(directory) / "rc.xml"
+        text = Path("/etc/xdg/openbox/rc.xml").read_text()
+        text = re.sub(r"<strength>\d+</strength>", "<strength>0</strength>", text)
+        text = re.sub(r"<screen_edge_strength>\d+</screen_edge_strength>",
+                      "<screen_edge_strength>0</screen_edge_strength>", text)
+        config.write_text(text)
+        session.launch(["openbox", "--config-file", str(config)], env=session.env())
+        wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in root_properties(session),
+                 10, "openbox to manage the screen")
+
+
+def root_properties(session):
+    return session.tool(["xprop", "-root"]).stdout
