@@ -51,7 +51,9 @@ class DesktopMovesTest(X11TestCase):
         session, widget = self.faded_in_widget()
         self.move_by_another_program(session, widget, 400, 300)
         self.assertEqual(widget.wait_position((400, 300)), (400, 300))
-        widget.drag(w.SKIN_POINT, 100, 50)
+        # One pointer move: a window that forgot the move would jump from its old place, and the
+        # following moves could no longer hide it.
+        widget.drag(w.SKIN_POINT, 100, 50, steps=1)
         self.assertEqual(widget.wait_position((500, 350)), (500, 350))
 
     def test_starts_at_the_corner_of_a_primary_monitor_away_from_the_origin(self):
