@@ -116,8 +116,12 @@ void Win32Backend::messageBox(const std::string& text, const std::string& captio
     showMessageBox(text, caption, icon);
 }
 
-Size Win32Backend::primaryDisplaySize() {
-    return win32::primaryDisplaySize();
+Rect Win32Backend::primaryDisplay() {
+    return win32::primaryDisplay();
+}
+
+std::vector<Rect> Win32Backend::monitorBounds() {
+    return win32::monitorRects(scale());
 }
 
 Rect Win32Backend::workAreaFor(const Rect& window) {

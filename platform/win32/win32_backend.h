@@ -50,7 +50,8 @@ class Win32Backend final : public Backend {
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
-    Size primaryDisplaySize() override;
+    Rect primaryDisplay() override;
+    std::vector<Rect> monitorBounds() override;
     Rect workAreaFor(const Rect& window) override;
 
     MemoryStatus memoryStatus() override;

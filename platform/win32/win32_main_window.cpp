@@ -202,6 +202,12 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnSysCommand(wParam, lParam);
         case WM_DPICHANGED:
             return OnDpiChanged(wParam, lParam);
+        case WM_WINDOWPOSCHANGING:
+            return OnWindowPosChanging(lParam);
+        case WM_WINDOWPOSCHANGED:
+            return OnWindowPosChanged(lParam);
+        case WM_DISPLAYCHANGE:
+            return OnDisplayChange(wParam, lParam);
         default:
             return DefWindowProcW(hwnd_, message, wParam, lParam);
     }
@@ -315,6 +321,44 @@ LRESULT MainWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefWindowProcW(hwnd_, WM_SYSCOMMAND, wParam, lParam);
+}
+
+namespace {
+
+// A change of position, not of size, order or visibility alone; a minimised window's parking
+// place is none.
+bool movesTheWindow(HWND hwnd, const WINDOWPOS& pos) {
+    return !(pos.flags & SWP_NOMOVE) && !IsIconic(hwnd);
+}
+
+}  // namespace
+
+// Every change of position passes here before it takes effect, the system's move loop and other
+// programs' moves included, so the framework adjusts it in place.
+LRESULT MainWindow::OnWindowPosChanging(LPARAM lParam) {
+    auto& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
+    if (movesTheWindow(hwnd_, pos)) {
+        // Written back only when adjusted: a design point need not map back to the same pixel.
+        const Point proposed = scale_.toDesign(Point{pos.x, pos.y});
+        const Point at = sink_.moveProposed(proposed);
+        if (at != proposed) {
+            const Point device = scale_.toDevice(at);
+            pos.x = device.x;
+            pos.y = device.y;
+        }
+    }
+    return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGING, 0, lParam);
+}
+
+LRESULT MainWindow::OnWindowPosChanged(LPARAM lParam) {
+    const auto& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
+    if (movesTheWindow(hwnd_, pos)) sink_.windowMoved(scale_.toDesign(Point{pos.x, pos.y}), true);
+    return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGED, 0, lParam);
+}
+
+LRESULT MainWindow::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
+    sink_.screensChanged();
+    return DefWindowProcW(hwnd_, WM_DISPLAYCHANGE, wParam, lParam);
 }
 
 }  // namespace qm::win32

@@ -61,6 +61,9 @@ class MainWindow {
     LRESULT OnClose();
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWindowPosChanging(LPARAM lParam);
+    LRESULT OnWindowPosChanged(LPARAM lParam);
+    LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
     Size clientSize() const;
     void paintScaled(HDC buffer, const Rect& dirty);
     void followWindowDpi();

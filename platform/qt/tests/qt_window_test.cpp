@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 #include <QToolTip>
+#include <functional>
 
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/tests/recording_sink.h"
@@ -90,6 +93,44 @@ TEST_F(QtWindowTest, TooltipsOfTheBarAskForTheHintAtTheWindowPoint) {
     QHelpEvent none(QEvent::ToolTip, {12, 8}, {112, 208});
     QCoreApplication::sendEvent(&window, &none);
     EXPECT_FALSE(none.isAccepted());
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return done();
+}
+
+// Qt asks again on every move over a hint that is up; the text changes only when a hint comes up
+// anew.
+TEST_F(QtWindowTest, AHintOnScreenKeepsItsTextUntilItComesUpAgain) {
+    sink.hint = "42.00%";
+    QHelpEvent first(QEvent::ToolTip, {5, 3}, {129, 227});
+    QCoreApplication::sendEvent(&window.progressBar(), &first);
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+    sink.hint = "43.00%";
+    QHelpEvent again(QEvent::ToolTip, {6, 3}, {130, 227});
+    QCoreApplication::sendEvent(&window.progressBar(), &again);
+    EXPECT_EQ(QToolTip::text(), "42.00%");
+
+    QToolTip::hideText();
+    ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    QHelpEvent later(QEvent::ToolTip, {6, 3}, {130, 227});
+    QCoreApplication::sendEvent(&window.progressBar(), &later);
+    EXPECT_EQ(QToolTip::text(), "43.00%");
+    QToolTip::hideText();
+    waitUntil([] { return !QToolTip::isVisible(); });
+}
+
+TEST_F(QtWindowTest, OnlyMovesBySomeoneElseAreReported) {
+    window.moveTo({150, 250});
+    window.move(300, 400);
+    EXPECT_EQ(sink.calls, (Calls{"moved 300,400"}));
+    EXPECT_EQ(window.pos(), QPoint(300, 400));
 }
 
 TEST_F(QtWindowTest, KeysNobodyConsumedCanAskForTheKeyboardMenu) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class Failures : public WidgetTest {
 };
 
 enum class CloseBy { Shortcut, MenuItem, DoubleClick };
+
+void PrintTo(CloseBy by, std::ostream* os) {
+    constexpr const char* kNames[] = {"Ctrl+F4", "the menu item Close", "a double-click"};
+    *os << kNames[static_cast<int>(by)];
+}
 
 class StaysBad : public Failures, public testing::WithParamInterface<CloseBy> {};
 

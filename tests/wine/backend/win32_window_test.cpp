@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Recorder : WindowSink, TimerSink {
     int settings = 0;
     int ticks = 0;
     int quitAfterTicks = 0;
+    std::vector<Point> proposed;
+    std::vector<Point> moved;
+    int screenChanges = 0;
 
     void paint(Canvas&, const Rect&) override {}
     void mouseDown(MouseButton b, ShiftState s, Point p) override {
@@ -49,6 +53,16 @@ struct Recorder : WindowSink, TimerSink {
     }
     void settingsChanged() override { ++settings; }
     std::string hintAt(Point) override { return {}; }
+    // Stands in for the snap: moves an x of 1587 onto 1592.
+    Point moveProposed(Point p) override {
+        proposed.push_back(p);
+        return p.x == 1587 ? Point{1592, p.y} : p;
+    }
+    void windowMoved(Point p, bool settled) override {
+        moved.push_back(p);
+        EXPECT_TRUE(settled);
+    }
+    void screensChanged() override { ++screenChanges; }
     void timerTick() override {
         if (++ticks == quitAfterTicks) backend->quit(7);
     }
@@ -107,6 +121,27 @@ TEST_F(Win32WindowTest, PlacedAndMovedToSignedPositions) {
     EXPECT_EQ(r.left, -50);
     EXPECT_EQ(r.top, 30);
     EXPECT_EQ(backend.clientToScreen({5, 6}), (Point{-45, 36}));
+}
+
+// As another program or the system's move loop would move it: the framework adjusts the move
+// before it takes effect and hears where the window ended; its own moves and changes of order
+// or size alone propose nothing.
+TEST_F(Win32WindowTest, AMoveByOthersIsAdjustedBeforeItTakesEffectAndReported) {
+    SetWindowPos(main, nullptr, 1587, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.left, 1592);
+    EXPECT_EQ(r.top, 500);
+    EXPECT_EQ(sink.proposed, (std::vector<Point>{{1587, 500}}));
+    EXPECT_EQ(sink.moved, (std::vector<Point>{{1592, 500}}));
+    SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(sink.proposed.size(), 1u);
+    EXPECT_EQ(sink.moved.size(), 1u);
+}
+
+TEST_F(Win32WindowTest, ADisplayChangeIsReported) {
+    SendMessageW(main, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+    EXPECT_EQ(sink.screenChanges, 1);
 }
 
 TEST_F(Win32WindowTest, MouseMessagesArriveWithSignedPointsAndTheirState) {
@@ -232,10 +267,12 @@ TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
     EXPECT_EQ(backend.hintFont(), (FontRequest{"Tahoma", -13, kRed, true}));
 }
 
-TEST(Win32ScreenTest, PrimaryDisplayAndItsWorkArea) {
+TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
     Win32Backend backend;
-    const Size display = backend.primaryDisplaySize();
-    EXPECT_EQ(display, (Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+    const Rect primary = backend.primaryDisplay();
+    EXPECT_EQ(primary, (Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+    const std::vector<Rect> monitors = backend.monitorBounds();
+    EXPECT_NE(std::find(monitors.begin(), monitors.end(), primary), monitors.end());
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const Rect expected{work.left, work.top, work.right - work.left, work.bottom - work.top};
