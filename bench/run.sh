@@ -220,7 +220,7 @@ wineprefix="$work/wineprefix"
 wineserver_of() {
     [ "$1" = wine ] || return 0
     local pid
-    for pid in $(pgrep -x wineserver || true); do
+    for pid in $(pgrep wineserver || true); do
         if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$wineprefix"; then
             echo "$pid"
             return 0
