@@ -59,12 +59,13 @@ cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_
 windows_build="$root/build-bench-windows"
 windows_exe=""
 echo "== Build (Windows, MinSizeRel, $windows_build)"
+mkdir -p "$windows_build"
 if cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=MinSizeRel -DQM_BUILD_TESTS=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >"$windows_build.configure.log" 2>&1 &&
-    cmake --build "$windows_build" -j2 --target quellmark >"$windows_build.build.log" 2>&1; then
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >"$windows_build/configure.log" 2>&1 &&
+    cmake --build "$windows_build" -j2 --target quellmark >"$windows_build/build.log" 2>&1; then
     windows_exe="$windows_build/app/quellmark.exe"
 else
-    echo "   not built (see $windows_build.build.log): the Wine rows are left out"
+    echo "   not built (see $windows_build/build.log): the Wine rows are left out"
 fi
 
 work="$build/bench-run"
