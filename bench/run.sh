@@ -59,12 +59,13 @@ cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_
 windows_build="$root/build-bench-windows"
 windows_exe=""
 echo "== Build (Windows, MinSizeRel, $windows_build)"
+mkdir -p "$windows_build"
 if cmake -S "$root" -B "$windows_build" -DCMAKE_BUILD_TYPE=MinSizeRel -DQM_BUILD_TESTS=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >"$windows_build.configure.log" 2>&1 &&
-    cmake --build "$windows_build" -j2 --target quellmark >"$windows_build.build.log" 2>&1; then
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >"$windows_build/configure.log" 2>&1 &&
+    cmake --build "$windows_build" -j2 --target quellmark >"$windows_build/build.log" 2>&1; then
     windows_exe="$windows_build/app/quellmark.exe"
 else
-    echo "   not built (see $windows_build.build.log): the Wine rows are left out"
+    echo "   not built (see $windows_build/build.log): the Wine rows are left out"
 fi
 
 work="$build/bench-run"
@@ -220,7 +221,7 @@ wineprefix="$work/wineprefix"
 wineserver_of() {
     [ "$1" = wine ] || return 0
     local pid
-    for pid in $(pgrep -x wineserver || true); do
+    for pid in $(pgrep wineserver || true); do
         if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$wineprefix"; then
             echo "$pid"
             return 0

@@ -16,7 +16,9 @@ void QtFramePacer::invalidate(const QRect& area) {
     request();
 }
 
+// The position is passed on every tick; one the bar already shows asks for no frame.
 void QtFramePacer::setBarValue(int value) {
+    if (!barValue_ && bar_ && bar_->value() == value) return;
     barValue_ = value;
     request();
 }
