@@ -26,13 +26,15 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
-    # The archive holds the executable and the read-me side by side, so it takes only this
+    # The archive holds the executable, the read-me and the licence side by side, so it takes only this
     # component: the default one puts the executable under bin/.
     configure_file(${qm_packaging_dir}/windows/README.txt.in ${qm_generated_dir}/README.txt
         @ONLY NEWLINE_STYLE CRLF)
     install(TARGETS quellmark RUNTIME DESTINATION . COMPONENT windows_zip EXCLUDE_FROM_ALL)
-    install(FILES ${qm_generated_dir}/README.txt DESTINATION . COMPONENT windows_zip
-        EXCLUDE_FROM_ALL)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${qm_generated_dir}/LICENSE.txt
+        NEWLINE_STYLE CRLF)
+    install(FILES ${qm_generated_dir}/README.txt ${qm_generated_dir}/LICENSE.txt DESTINATION .
+        COMPONENT windows_zip EXCLUDE_FROM_ALL)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};windows_zip;/")
 elseif(UNIX AND NOT APPLE)

@@ -69,9 +69,10 @@ class WindowSink {
 };
 
 struct MenuEntry {
-    std::string caption;   // "&Close"; "-" for a separator
+    std::string caption;   // "&Close"; empty for a separator
     std::string shortcut;  // shown right-aligned, e.g. "Ctrl+F4"
     bool isDefault = false;
+    bool isSeparator = false;
 };
 
 enum class MessageIcon { Information, Stop };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "platform/backend.h"
@@ -10,7 +11,8 @@ namespace qm {
 // (no display, for instance).
 std::unique_ptr<Backend> createPlatformBackend(int argc, char** argv);
 
-// The platform's last-resort report of an error that escaped start-up.
-void reportFatalStartupError(const char* errorClass, const char* message);
+// The platform's last-resort report of an error that escaped the program entry, before its
+// exit with status 1.
+void reportEscapedError(const std::exception& error);
 
 }  // namespace qm

@@ -39,11 +39,6 @@ void TForm::setProgressBar(TProgressBar* bar) {
     progressBar_ = bar;
 }
 
-void TForm::addTimer(TTimer* timer) {
-    timer->setOwner(this);
-    timers_.push_back(timer);
-}
-
 void TForm::setClientSize(Size size) {
     bounds_.width = size.width;
     bounds_.height = size.height;

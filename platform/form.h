@@ -16,7 +16,6 @@ class TApplication;
 class TControl;
 class TProgressBar;
 class TPopupMenu;
-class TTimer;
 
 // The top-level window: borderless, layered with a colour key and a constant alpha. It draws its
 // windowless controls in creation order, routes the mouse to them (last created first), and
@@ -35,7 +34,6 @@ class TForm : public TComponent {
     // Component registration, in creation order.
     void addControl(TControl* control);
     void setProgressBar(TProgressBar* bar);
-    void addTimer(TTimer* timer);
 
     std::string Caption = "";
     Rgb Color = kBtnFace;
@@ -98,7 +96,6 @@ class TForm : public TComponent {
 
     TApplication& application_;
     std::vector<TControl*> controls_;
-    std::vector<TTimer*> timers_;
     TProgressBar* progressBar_ = nullptr;
     Rect bounds_{0, 0, 0, 0};
     std::uint8_t alpha_ = 255;

@@ -8,7 +8,9 @@ namespace qm {
 namespace {
 
 std::string keyName(int key) {
-    if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
+    // Appended rather than "F" + text: GCC 12 warns (-Wrestrict) about the inlined insert of the
+    // latter in optimised builds.
+    if (key >= 0x70 && key <= 0x87) return std::string("F").append(std::to_string(key - 0x70 + 1));
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, char(key));
     return {};
 }
@@ -67,8 +69,13 @@ void TPopupMenu::Popup(Point screen) {
     captions = captionsWithAccessKeys(captions);
     std::vector<MenuEntry> entries;
     entries.reserve(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        entries.push_back({captions[i], shortCutToText(items_[i]->ShortCut), items_[i]->Default});
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const TMenuItem& item = *items_[i];
+        if (item.isSeparator())
+            entries.push_back({"", "", false, true});
+        else
+            entries.push_back({captions[i], shortCutToText(item.ShortCut), item.Default});
+    }
     const auto chosen = owner_->backend().trackPopupMenu(entries, screen);
     if (chosen && *chosen < items_.size()) {
         TMenuItem* item = items_[*chosen];

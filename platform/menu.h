@@ -17,6 +17,7 @@ class TMenuItem : public TComponent {
     bool Default = false;
     TNotifyEvent OnClick;
 
+    // The form description's "-": the menu shows a line, never a command.
     bool isSeparator() const { return Caption == "-"; }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
 #include <variant>
+#include <vector>
 
 #include "widget/form1.h"
 
 namespace qm {
 
 // The stored form description of TForm1: every setting, in creation order, with the handlers
-// bound by member pointer.
+// bound by member pointer. Each table is as long as its rows, so that no row can be missing.
 using NotifyHandler = void (TForm1::*)(TObject*);
 using MouseHandler = void (TForm1::*)(TObject*, MouseButton, ShiftState, int, int);
 using MouseMoveHandler = void (TForm1::*)(TObject*, ShiftState, int, int);
@@ -29,7 +29,6 @@ struct FormSettings {
 
 struct ImageSettings {
     TImage TForm1::*field;
-    const char* name;
     Rect bounds;
     StoredPicture picture;
     TCursor cursor = TCursor::Default;
@@ -44,7 +43,6 @@ struct ImageSettings {
 
 struct LabelSettings {
     TLabel TForm1::*field;
-    const char* name;
     Rect bounds;
     const char* caption;
     FontRequest font;
@@ -52,7 +50,6 @@ struct LabelSettings {
 
 struct ProgressBarSettings {
     TProgressBar TForm1::*field;
-    const char* name;
     Rect bounds;
     bool smooth;
     bool showHint;
@@ -61,12 +58,10 @@ struct ProgressBarSettings {
 
 struct ManifestSettings {
     TXPManifest TForm1::*field;
-    const char* name;
 };
 
 struct TimerSettings {
     TTimer TForm1::*field;
-    const char* name;
     unsigned interval;
     bool enabled;
     NotifyHandler onTimer;
@@ -74,7 +69,6 @@ struct TimerSettings {
 
 struct MenuItemSettings {
     TMenuItem TForm1::*field;
-    const char* name;
     const char* caption;
     int shortCut;
     bool isDefault;
@@ -83,8 +77,7 @@ struct MenuItemSettings {
 
 struct PopupMenuSettings {
     TPopupMenu TForm1::*field;
-    const char* name;
-    std::array<MenuItemSettings, 3> items;
+    std::vector<MenuItemSettings> items;
 };
 
 using ComponentSettings = std::variant<ImageSettings, LabelSettings, ProgressBarSettings,
@@ -92,7 +85,7 @@ using ComponentSettings = std::variant<ImageSettings, LabelSettings, ProgressBar
 
 struct Form1Description {
     FormSettings form;
-    std::array<ComponentSettings, 14> components;
+    std::vector<ComponentSettings> components;
 };
 
 const Form1Description& form1Description();

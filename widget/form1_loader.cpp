@@ -14,7 +14,6 @@ class Loader {
 
     void operator()(const ImageSettings& s) const {
         TImage& image = form_.*s.field;
-        image.setName(s.name);
         image.setBounds(s.bounds);
         image.setPicture(s.picture == StoredPicture::Skin ? &form_.skinPicture
                                                           : &form_.aboutPicture);
@@ -31,7 +30,6 @@ class Loader {
 
     void operator()(const LabelSettings& s) const {
         TLabel& label = form_.*s.field;
-        label.setName(s.name);
         label.setBounds(s.bounds);
         label.setFont(s.font);
         form_.addControl(&label);
@@ -41,7 +39,6 @@ class Loader {
 
     void operator()(const ProgressBarSettings& s) const {
         TProgressBar& bar = form_.*s.field;
-        bar.setName(s.name);
         bar.setBounds(s.bounds);
         bar.setSmooth(s.smooth);
         bar.setShowHint(s.showHint);
@@ -49,12 +46,11 @@ class Loader {
         form_.setProgressBar(&bar);
     }
 
-    void operator()(const ManifestSettings& s) const { (form_.*s.field).setName(s.name); }
+    void operator()(const ManifestSettings&) const {}
 
     void operator()(const TimerSettings& s) const {
         TTimer& timer = form_.*s.field;
-        timer.setName(s.name);
-        form_.addTimer(&timer);
+        timer.setOwner(&form_);
         timer.setInterval(s.interval);
         timer.setEnabled(s.enabled);
         TNotifyEvent handler;
@@ -65,11 +61,9 @@ class Loader {
 
     void operator()(const PopupMenuSettings& s) const {
         TPopupMenu& menu = form_.*s.field;
-        menu.setName(s.name);
         menu.setOwner(&form_);
         for (const MenuItemSettings& itemSettings : s.items) {
             TMenuItem& item = form_.*itemSettings.field;
-            item.setName(itemSettings.name);
             item.Caption = itemSettings.caption;
             item.ShortCut = itemSettings.shortCut;
             item.Default = itemSettings.isDefault;

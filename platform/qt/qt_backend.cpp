@@ -32,7 +32,7 @@ QtBackend::QtBackend(std::string programName)
 QtBackend::~QtBackend() = default;
 
 QtWindow& QtBackend::window() {
-    if (!window_) throw Exception("the window does not exist yet");
+    if (!window_) throw Exception("The window does not exist yet");
     return *window_;
 }
 

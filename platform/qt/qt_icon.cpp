@@ -21,7 +21,7 @@ QIcon iconFromIco(std::span<const std::uint8_t> ico) {
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     if (icon.isNull())
-        throw Exception("cannot read the window icon: " + reader.errorString().toStdString());
+        throw Exception("Cannot read the window icon: " + reader.errorString().toStdString());
     return icon;
 }
 

@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 void addItem(QMenu& menu, const MenuEntry& item, std::size_t index) {
-    if (item.caption == "-") {
+    if (item.isSeparator) {
         menu.addSeparator();
         return;
     }

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <optional>
 
 namespace qm {
 
@@ -18,6 +20,16 @@ void showMessageBox(const std::string& text, const std::string& caption, Message
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void showLastResortBox(const std::string& text) {
+    // Start-up failed, so the backend's application is gone: the box needs one of its own.
+    int argc = 1;
+    char name[] = "quellmark";
+    char* argv[] = {name, nullptr};
+    std::optional<QApplication> application;
+    if (!QApplication::instance()) application.emplace(argc, argv);
+    showMessageBox(text, "Application Error", MessageIcon::Stop);
 }
 
 }  // namespace qm

@@ -163,7 +163,7 @@ void QtWindow::createProgressBar(const Rect& bounds) {
 }
 
 QtProgressBar& QtWindow::progressBar() {
-    if (!bar_) throw Exception("the progress bar does not exist");
+    if (!bar_) throw Exception("The progress bar does not exist yet");
     return *bar_;
 }
 

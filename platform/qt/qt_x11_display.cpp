@@ -34,14 +34,18 @@ void preferX11Platform() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-void requireX11Display() {
-    if (!platformIsXcb()) return;
+bool x11DisplayOpens() {
+    if (!platformIsXcb()) return false;
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    if (!failed) return;
+    return !failed;
+}
+
+void requireX11Display() {
+    if (!platformIsXcb() || x11DisplayOpens()) return;
     const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
-    throw Exception("cannot open X display \"" + display + "\"");
+    throw Exception("Cannot open X display \"" + display + "\"");
 }
 
 void flushX11RequestsBeforeEachWait() {

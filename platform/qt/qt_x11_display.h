@@ -6,6 +6,9 @@ namespace qm {
 // place itself, which only XWayland allows.
 void preferX11Platform();
 
+// Whether Qt is to use X11 and its display can be opened.
+bool x11DisplayOpens();
+
 // Throws qm::Exception when Qt is to use X11 and the display cannot be opened, where Qt itself
 // would abort.
 void requireX11Display();

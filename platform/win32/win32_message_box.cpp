@@ -2,6 +2,7 @@
 
 #include "platform/error_text.h"
 #include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 
@@ -13,9 +14,13 @@ void showMessageBox(const std::string& text, const std::string& caption, Message
     MessageBoxW(nullptr, toUtf16(text).c_str(), toUtf16(caption).c_str(), messageBoxStyle(icon));
 }
 
-std::string fatalErrorText(const std::string& errorClass, const std::string& message,
-                           const std::string& module) {
-    return "Exception " + errorClass + " in module " + module + ".\n" + errorReportText(message);
+std::string lastResortText(const std::exception& error) {
+    return qm::lastResortText(error, toUtf8(moduleBaseName()));
+}
+
+void showLastResortBox(const std::exception& error) {
+    MessageBoxW(nullptr, toUtf16(lastResortText(error)).c_str(), L"Application Error",
+                MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
 }  // namespace qm::win32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "platform/backend.h"
@@ -13,8 +14,9 @@ UINT messageBoxStyle(MessageIcon icon);
 // own loop keeps dispatching the timers' ticks.
 void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
 
-// The text of the last-resort box for an error that escaped start-up.
-std::string fatalErrorText(const std::string& errorClass, const std::string& message,
-                           const std::string& module);
+// The last-resort box for an error that escaped the program entry: its class, this module and
+// the address it was raised at, then its message.
+std::string lastResortText(const std::exception& error);
+void showLastResortBox(const std::exception& error);
 
 }  // namespace qm::win32

@@ -19,7 +19,7 @@ UINT_PTR commandOf(std::size_t index) {
 void fillMenu(HMENU menu, const std::vector<MenuEntry>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuEntry& item = items[i];
-        if (item.caption == "-") {
+        if (item.isSeparator) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }

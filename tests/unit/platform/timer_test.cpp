@@ -14,7 +14,7 @@ namespace {
 class TimerTest : public testing::Test {
   protected:
     TimerTest() : application(backend), form(application) {
-        form.addTimer(&timer);
+        timer.setOwner(&form);
         timer.setInterval(10);
     }
     void onTick(TObject*) {

@@ -169,6 +169,14 @@ TEST(Extended, MatchesX87ArithmeticBitForBit) {
     }
 }
 
+#else
+
+// The reference is the x87 80-bit long double, which this compiler lacks (MSVC's has 53 bits):
+// the case shows as skipped rather than missing.
+TEST(Extended, MatchesX87ArithmeticBitForBit) {
+    GTEST_SKIP() << "long double is not the x87 80-bit format here";
+}
+
 #endif
 
 }  // namespace

@@ -268,4 +268,25 @@ TEST(ReadoutExactness, EighteenDigitStepGovernsHugeCounts) {
 }  // namespace
 }  // namespace qm
 
+#else
+
+namespace qm {
+namespace {
+
+// The reference needs a 128-bit integer, which this compiler lacks (MSVC): the cases show as
+// skipped rather than missing.
+constexpr const char* kNoReference = "no unsigned __int128 on this compiler";
+TEST(ReadoutExactness, TextsEqualExactQuotientsOverAMillionSamples) {
+    GTEST_SKIP() << kNoReference;
+}
+TEST(ReadoutExactness, BarKeepsTheShareWithinItsRange) {
+    GTEST_SKIP() << kNoReference;
+}
+TEST(ReadoutExactness, EighteenDigitStepGovernsHugeCounts) {
+    GTEST_SKIP() << kNoReference;
+}
+
+}  // namespace
+}  // namespace qm
+
 #endif

@@ -32,8 +32,10 @@ void expectReadout(const Case& c, std::string_view separator) {
     EXPECT_EQ(r.barPosition, c.barPosition) << c.what;
 }
 
-// Worked samples and single figures with "." as the separator. Counts that did not fit the old
-// 32-bit fields keep their texts, as the arithmetic is exact on 64-bit counts.
+// Whole samples with "." as the separator: typical shares, rounding at the second decimal
+// (halves up, below a megabyte, small percentages), empty and full memory, more available than
+// total, a total of 0, and counts from the bar's largest plain range up to 2^64 - 1, whose texts
+// are exact as the arithmetic is exact on 64-bit counts.
 TEST(Readout, Samples) {
     const Case cases[] = {
         {"odd total",

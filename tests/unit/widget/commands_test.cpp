@@ -43,7 +43,9 @@ TEST_F(Commands, TheContextMenuHoldsCloseAsDefaultWithItsShortcutASeparatorAndAb
     EXPECT_EQ(items[0].caption, "&Close");
     EXPECT_EQ(items[0].shortcut, "Ctrl+F4");
     EXPECT_TRUE(items[0].isDefault);
-    EXPECT_EQ(items[1].caption, "-");
+    EXPECT_FALSE(items[0].isSeparator);
+    EXPECT_TRUE(items[1].isSeparator);
+    EXPECT_EQ(items[1].caption, "");
     EXPECT_EQ(items[2].caption, "&About");
     EXPECT_FALSE(items[2].isDefault);
     EXPECT_EQ(backend.menus[0].at, (Point{1700, 990}));

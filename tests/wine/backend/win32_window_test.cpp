@@ -267,18 +267,15 @@ TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
     EXPECT_EQ(backend.hintFont(), (FontRequest{"Tahoma", -13, kRed, true}));
 }
 
+// The test runs on a display of its own, 1920 x 1080 with no panel (run_with_display.py).
 TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
     Win32Backend backend;
-    const Rect primary = backend.primaryDisplay();
-    EXPECT_EQ(primary, (Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
-    const std::vector<Rect> monitors = backend.monitorBounds();
-    EXPECT_NE(std::find(monitors.begin(), monitors.end(), primary), monitors.end());
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const Rect expected{work.left, work.top, work.right - work.left, work.bottom - work.top};
-    EXPECT_EQ(backend.workAreaFor({1572, 877, 328, 143}), expected);
+    const Rect whole{0, 0, 1920, 1080};
+    EXPECT_EQ(backend.primaryDisplay(), whole);
+    EXPECT_EQ(backend.monitorBounds(), std::vector<Rect>{whole});
+    EXPECT_EQ(backend.workAreaFor({1572, 877, 328, 143}), whole);
     // Far off every monitor: the nearest one's.
-    EXPECT_EQ(backend.workAreaFor({100000, 100000, 328, 143}), expected);
+    EXPECT_EQ(backend.workAreaFor({100000, 100000, 328, 143}), whole);
 }
 
 TEST(Win32MemoryTest, CountsAreTheSystemsAndConsistent) {

@@ -1,0 +1,64 @@
+"""An error that ends start-up, seen from outside: a top-level "Application Error" box on the
+display, the message on standard error, exit status 1. The memory source is made bad for the
+program alone, in a private mount namespace."""
+
+import os
+import tempfile
+import unittest
+
+from x11_case import X11TestCase
+from x11_session import wait_for
+
+BOX_TITLE = "Application Error"
+
+# Binds $1 over /proc/meminfo (or, for "-", hides /proc altogether), then becomes the program.
+_BAD_SOURCE = """
+if [ "$1" = - ]; then mount -t tmpfs none /proc; else mount --bind "$1" /proc/meminfo; fi || exit 99
+shift
+exec "$@"
+"""
+
+
+class StartupErrorTest(X11TestCase):
+    def _run_with_source(self, session, source):
+        args = ["unshare", "--mount", "--propagation", "private", "sh", "-c", _BAD_SOURCE, "sh",
+                source, self.binary]
+        program = session.launch(args)
+        self.addCleanup(self._report_output, program)
+        return program
+
+    def _expect_box_then_exit_1(self, session, program, message):
+        def box():
+            if not program.running():
+                raise AssertionError(f"the program ended with status {program.popen.returncode}"
+                                     f" before showing a box:\n{program.stderr()}")
+            found = session.query.visible_windows_named(BOX_TITLE)
+            return found[0] if found else None
+
+        window = wait_for(box, 30, f"a window named {BOX_TITLE!r}")
+        self.assertIn(window, session.query.top_levels(), "the box is not a top-level window")
+        self.assertEqual(session.query.visible_windows_named("Quellmark"), [],
+                         "the widget's window is shown")
+        session.shot("box")
+        session.xdotool("windowfocus", "--sync", window, "key", "Return")
+        self.assertEqual(program.exit_status(30), 1)
+        self.assertIn(message, program.stderr())
+
+    def test_a_fifo_at_proc_meminfo_is_refused_in_a_box(self):
+        session = self.open_session()
+        with tempfile.TemporaryDirectory() as tmp:
+            fifo = os.path.join(tmp, "meminfo")
+            os.mkfifo(fifo)
+            program = self._run_with_source(session, fifo)
+            self._expect_box_then_exit_1(
+                session, program, "Cannot read /proc/meminfo: not a regular file")
+
+    def test_a_missing_proc_meminfo_is_shown_in_a_box(self):
+        session = self.open_session()
+        program = self._run_with_source(session, "-")
+        self._expect_box_then_exit_1(
+            session, program, "Cannot open /proc/meminfo: No such file or directory")
+
+
+if __name__ == "__main__":
+    unittest.main()
