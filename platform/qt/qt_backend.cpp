@@ -142,15 +142,15 @@ void QtBackend::messageBox(const std::string& text, const std::string& caption, 
 }
 
 Rect QtBackend::primaryDisplay() {
-    return primaryScreenRect();
+    return screens_.primary();
 }
 
 std::vector<Rect> QtBackend::monitorBounds() {
-    return screenRects();
+    return screens_.bounds();
 }
 
 Rect QtBackend::workAreaFor(const Rect& window) {
-    return screenWorkAreaFor(window);
+    return screens_.workAreaFor(window);
 }
 
 std::string QtBackend::decimalSeparator() {

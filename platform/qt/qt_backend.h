@@ -8,6 +8,7 @@
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_proc_meminfo.h"
+#include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_timers.h"
 
 namespace qm {
@@ -68,6 +69,7 @@ class QtBackend final : public Backend {
     QtFonts fonts_;
     QtBitmaps bitmaps_;
     QtTimers timers_;
+    QtScreenGeometry screens_;
     ProcMeminfo meminfo_;
     std::unique_ptr<QtWindow> window_;
     int rangeMin_ = 0;

@@ -106,17 +106,10 @@ class DesktopChangesTest(DesktopTestCase):
         self.assert_drags_to(widget, [("a drag afterwards", (800, 500), (800, 500))])
 
 
-# Qt 6.4's xcb platform keeps the old screen geometry when Xephyr resizes its screen (a bare Qt
-# program reports 1920x1080 after the change to 1800x1000 that RandR reports), so the widget
-# snaps to the old edges there. Marked until the backend reads the size change itself.
-QT_MISSES_THE_RESIZE = unittest.expectedFailure
-
-
 class ResizedScreenTest(DesktopTestCase):
     """Xephyr, unlike Xvfb, changes its screen's size while running, as a display does when its
     resolution changes. No window manager: openbox keeps the old size as its work area there."""
 
-    @QT_MISSES_THE_RESIZE
     def test_snaps_to_the_edges_of_a_smaller_screen(self):
         session, widget = self.faded_in_widget(None, server="xephyr")
         session.resize_screen(1800, 1000)
@@ -130,7 +123,6 @@ class ResizedScreenTest(DesktopTestCase):
         ])
         self.assertTrue(widget.program.running())
 
-    @QT_MISSES_THE_RESIZE
     def test_a_move_towards_the_edge_of_a_grown_screen_snaps_onto_it(self):
         session, widget = self.faded_in_widget(None, server="xephyr")
         session.resize_screen(2400, 1200)
@@ -138,7 +130,6 @@ class ResizedScreenTest(DesktopTestCase):
         expected = (2400 - WIDTH, 900)
         self.assertEqual(widget.wait_position(expected, timeout=10), expected)
 
-    @QT_MISSES_THE_RESIZE
     def test_a_shrunk_screen_brings_the_widget_back_to_its_start_corner(self):
         session, widget = self.faded_in_widget(None, server="xephyr")
         session.resize_screen(1280, 800)
