@@ -24,6 +24,18 @@ def is_full(opacity):
     return opacity is not None and abs(opacity - FULL_OPACITY) <= OPACITY_TOLERANCE
 
 
+def wait_for_window(session, program, title, timeout):
+    """The first visible window named `title`; fails at once if the program ends first."""
+    def window():
+        if not program.running():
+            raise AssertionError(f"the program ended with status {program.popen.returncode}"
+                                 f" before showing a window named {title!r}:\n{program.stderr()}")
+        found = session.query.visible_windows_named(title)
+        return found[0] if found else None
+
+    return wait_for(window, timeout, f"a window named {title!r}")
+
+
 class Widget:
     def __init__(self, session, program, window):
         self.session = session
@@ -32,16 +44,12 @@ class Widget:
 
     @classmethod
     def launch(cls, session, binary, timeout=60, env=None):
-        program = session.launch([binary], env=env)
+        return cls.attach(session, session.launch([binary], env=env), timeout)
 
-        def window():
-            if not program.running():
-                raise AssertionError(f"the program ended with status {program.popen.returncode}"
-                                     f" before showing its window:\n{program.stderr()}")
-            found = session.query.visible_windows_named(NAME)
-            return found[0] if found else None
-
-        return cls(session, program, wait_for(window, timeout, f"a window named {NAME}"))
+    @classmethod
+    def attach(cls, session, program, timeout=60):
+        """The widget of a program already started, once its window shows."""
+        return cls(session, program, wait_for_window(session, program, NAME, timeout))
 
     def geometry(self):
         return self.session.query.window_info(self.window)

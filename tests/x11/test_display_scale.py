@@ -5,7 +5,7 @@ import unittest
 
 import widget as w
 from x11_case import X11TestCase
-from x11_session import ROOT_COLOUR, wait_for
+from x11_session import ROOT_COLOUR
 
 SCREEN = (1920, 1080)
 SCALES = (1.5, 2.0)
@@ -28,16 +28,7 @@ def device_group(design, scale):
 
 def launch_scaled(session, binary, scale):
     env = {**session.program_env(), "QT_SCALE_FACTOR": str(scale)}
-    program = session.launch([binary], env=env)
-
-    def window():
-        if not program.running():
-            raise AssertionError(f"the program ended with status {program.popen.returncode}:\n"
-                                 f"{program.stderr()}")
-        found = session.query.visible_windows_named(w.NAME)
-        return found[0] if found else None
-
-    return w.Widget(session, program, wait_for(window, 30, f"a window named {w.NAME}"))
+    return w.Widget.launch(session, binary, timeout=30, env=env)
 
 
 class DisplayScaleTest(X11TestCase):

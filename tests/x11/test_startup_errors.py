@@ -7,7 +7,7 @@ import tempfile
 import unittest
 
 from x11_case import X11TestCase
-from x11_session import wait_for
+from widget import wait_for_window
 
 BOX_TITLE = "Application Error"
 
@@ -28,14 +28,7 @@ class StartupErrorTest(X11TestCase):
         return program
 
     def _expect_box_then_exit_1(self, session, program, message):
-        def box():
-            if not program.running():
-                raise AssertionError(f"the program ended with status {program.popen.returncode}"
-                                     f" before showing a box:\n{program.stderr()}")
-            found = session.query.visible_windows_named(BOX_TITLE)
-            return found[0] if found else None
-
-        window = wait_for(box, 30, f"a window named {BOX_TITLE!r}")
+        window = wait_for_window(session, program, BOX_TITLE, 30)
         self.assertIn(window, session.query.top_levels(), "the box is not a top-level window")
         self.assertEqual(session.query.visible_windows_named("Quellmark"), [],
                          "the widget's window is shown")

@@ -39,14 +39,7 @@ class SteadyFiguresFadeTest(X11TestCase):
         program = session.launch(frozen_meminfo_launcher(str(frozen), self.binary))
         self.addCleanup(self._report_output, program)
 
-        def window():
-            if not program.running():
-                raise AssertionError(f"the program ended with status {program.popen.returncode}"
-                                     f" before showing its window:\n{program.stderr()}")
-            found = session.query.visible_windows_named(w.NAME)
-            return found[0] if found else None
-
-        return w.Widget(session, program, wait_for(window, 30, f"a window named {w.NAME}"))
+        return w.Widget.attach(session, program, timeout=30)
 
     def assert_reaches(self, widget, accept, what):
         try:
