@@ -21,6 +21,21 @@ class WaylandTest(DesktopTestCase):
         session, widget = self.faded_in_widget(None, server="weston")
         return session, widget
 
+    def open_about(self, session, widget, tries=3):
+        """Clicks the About picture until the box shows: nested weston now and then drops the
+        first click on a window it has only just mapped (seen once in about a dozen runs)."""
+        def box():
+            return next((x for x in session.query.visible_windows_named(w.NAME)
+                         if x != widget.window), None)
+
+        for attempt in range(1, tries + 1):
+            widget.click(w.ABOUT_POINT)
+            try:
+                return wait_for(box, 10, "the About box")
+            except AssertionError:
+                if attempt == tries:
+                    raise
+
     def desktop_pixel(self, shot):
         """The desktop's colour right above the window, where nothing else lies."""
         return shot.pixel(START[0] + 100, START[1] - 40)
@@ -73,9 +88,7 @@ class WaylandTest(DesktopTestCase):
 
     def test_about_box_comes_up_and_the_widget_fades_back(self):
         session, widget = self.widget_on_weston()
-        widget.click(w.ABOUT_POINT)
-        box = wait_for(lambda: next((x for x in session.query.visible_windows_named(w.NAME)
-                                     if x != widget.window), None), 20, "the About box")
+        box = self.open_about(session, widget)
         widget.wait_opacity(lambda o: o == 0, 30, "the widget to fade out behind the box")
         # Weston shows no opacity: the panel stays on screen while its property says 0.
         shot = session.shot("about-box")
