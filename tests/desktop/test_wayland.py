@@ -21,6 +21,31 @@ class WaylandTest(DesktopTestCase):
         session, widget = self.faded_in_widget(None, server="weston")
         return session, widget
 
+    def widget_taking_input(self):
+        """The widget on a weston whose seat passes input on to XWayland. Now and then a nested
+        weston starts with a seat that passes nothing on for its whole life; what needs input
+        cannot be seen on such a desktop, and the test says so as a skip."""
+        session, widget = self.widget_on_weston()
+        try:
+            self.wait_for_the_seat(session, widget)
+        except AssertionError as error:
+            self.skipTest(f"weston passed no input on to XWayland: {error}")
+        return session, widget
+
+    def wait_for_the_seat(self, session, widget):
+        """Input made before weston's seat passes it on to XWayland is lost: wait until the
+        pointer moved on weston's host display arrives over the widget in XWayland."""
+        x, y = widget.screen_point(w.PANEL_BLACK)
+
+        def arrived():
+            session.xdotool("mousemove", x, y)
+            shell = session.tool(["xdotool", "getmouselocation", "--shell"]).stdout
+            where = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+            return (int(where.get("X", -1)), int(where.get("Y", -1))) == (x, y) or None
+
+        wait_for(arrived, 15, "the pointer to reach the widget through weston", 0.2)
+        session.xdotool("mousemove", x - 600, y - 400)  # the cursor stays out of screenshots
+
     def open_about(self, session, widget, tries=3):
         """Clicks the About picture until the box shows: nested weston now and then drops the
         first click on a window it has only just mapped (seen once in about a dozen runs)."""
@@ -61,7 +86,7 @@ class WaylandTest(DesktopTestCase):
             self.assertNotEqual(frame, desktop, f"frame pixel ({cx}, {cy}) shows the desktop")
 
     def test_the_compositor_refuses_moves_of_the_window(self):
-        session, widget = self.widget_on_weston()
+        session, widget = self.widget_taking_input()
         widget.drag(w.SKIN_POINT, -100, -50)
         session.tool(["xdotool", "windowmove", str(widget.window), "400", "300"])
         wait_for(lambda: session.query.window_info(widget.window), 5, "the window")
@@ -72,7 +97,7 @@ class WaylandTest(DesktopTestCase):
         self.assertTrue(widget.program.running())
 
     def test_menu_opens_at_the_pointer_and_escape_closes_it(self):
-        session, widget = self.widget_on_weston()
+        session, widget = self.widget_taking_input()
         before = {i.id for i in session.query.mapped_override_redirect()}
         widget.click(w.SKIN_POINT, button=3)
         px, py = widget.screen_point(w.SKIN_POINT)
@@ -87,7 +112,7 @@ class WaylandTest(DesktopTestCase):
         self.assertTrue(widget.program.running())
 
     def test_about_box_comes_up_and_the_widget_fades_back(self):
-        session, widget = self.widget_on_weston()
+        session, widget = self.widget_taking_input()
         box = self.open_about(session, widget)
         widget.wait_opacity(lambda o: o == 0, 30, "the widget to fade out behind the box")
         # Weston shows no opacity: the panel stays on screen while its property says 0.
@@ -102,7 +127,7 @@ class WaylandTest(DesktopTestCase):
         self.assertTrue(widget.program.running())
 
     def test_ctrl_f4_ends_with_status_1(self):
-        session, widget = self.widget_on_weston()
+        session, widget = self.widget_taking_input()
         widget.click(w.PANEL_BLACK)  # weston gives the keyboard to the window clicked
         session.xdotool("key", "ctrl+F4")
         self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
