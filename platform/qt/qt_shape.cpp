@@ -26,8 +26,10 @@ QRegion regionWithout(const QImage& content, Rgb key) {
 }
 
 bool setDeviceShape(QWidget& window, const QRegion& deviceRegion) {
+    // The interface answers on other platforms too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
+    if (!x11 || !x11->connection()) return false;
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(static_cast<std::size_t>(deviceRegion.rectCount()));
     for (const QRect& r : deviceRegion)

@@ -65,6 +65,8 @@ void Win32Backend::createWindow(WindowSink& sink, const Rect& bounds, const std:
     window_ = std::make_unique<MainWindow>(sink, bounds, caption, application_.handle(), fonts_,
                                            pictures_);
     application_.setMainWindow(window_->handle(), sink);
+    // Tooltips take the hint font made for the window's new resolution.
+    window_->onScaleChanged([this] { applyHintFont(); });
     applyHintFont();
 }
 

@@ -137,6 +137,7 @@ LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
         progressBar_->setScale(scale_);
     }
     applyMainIcon(hwnd_);
+    if (scaleChanged_) scaleChanged_();
     InvalidateRect(hwnd_, nullptr, FALSE);
     return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/display_scale.h"
@@ -29,6 +31,8 @@ class MainWindow {
 
     HWND handle() const { return hwnd_; }
     DisplayScale scale() const { return scale_; }
+    // Called after the window took a new resolution, for what is made per resolution elsewhere.
+    void onScaleChanged(std::function<void()> handler) { scaleChanged_ = std::move(handler); }
     void show(int showCommand);
     void setLayered(Rgb key, std::uint8_t alpha);
     void move(Point topLeft);
@@ -82,6 +86,7 @@ class MainWindow {
     Size designSize_;
     Rect designBarBounds_;
     ScaledPictures scaledPictures_;
+    std::function<void()> scaleChanged_;
 };
 
 }  // namespace qm::win32

@@ -45,8 +45,8 @@ class DisplayScaleTest(X11TestCase):
                 session, widget = self.show_at(scale)
                 info = widget.geometry()
                 # The start corner is placed in design pixels of the scaled screen.
-                left = SCREEN[0] // scale - 348 if scale == 2.0 else round(SCREEN[0] / scale) - 348
-                top = SCREEN[1] // scale - 203 if scale == 2.0 else round(SCREEN[1] / scale) - 203
+                left = round(SCREEN[0] / scale) - 348
+                top = round(SCREEN[1] / scale) - 203
                 self.assertEqual((info.width, info.height),
                                  (scaled(328, scale), scaled(143, scale)))
                 self.assertEqual((info.x, info.y), (scaled(left, scale), scaled(top, scale)))

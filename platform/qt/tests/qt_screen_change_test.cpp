@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/qt/qt_window.h"
+#include "platform/qt/tests/recording_sink.h"
+
+namespace qm {
+namespace {
+
+// The sink's picture drawn for a scale: one flat colour that names the scale.
+Bitmap flat(int width, int height, std::uint8_t level) {
+    Bitmap b{width, height, {}};
+    for (int i = 0; i < width * height; ++i) b.bgr.insert(b.bgr.end(), {level, level, level});
+    return b;
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name) return screen;
+    return nullptr;
+}
+
+// Two screens, the second at twice the first's density: the window that moves over is drawn for
+// the second one's pixels, with the picture drawn afresh for them.
+TEST(QtScreenChange, AWindowMovedToADenserScreenDrawsItsPicturesForThatScreen) {
+    QScreen* dense = screenNamed("double");
+    ASSERT_NE(dense, nullptr);
+    ASSERT_EQ(dense->devicePixelRatio(), 2.0);
+    RecordingSink sink;
+    sink.picture = flat(4, 2, 10);
+    sink.picture.redraw = [](double scale) {
+        return flat(static_cast<int>(4 * scale), static_cast<int>(2 * scale),
+                    static_cast<std::uint8_t>(100 * scale));
+    };
+    QtFonts fonts;
+    QtBitmaps bitmaps;
+    QtWindow window(sink, fonts, bitmaps, {100, 100, 40, 30}, "Q");
+    window.setLayered(kFuchsia, 255);
+    window.showShaped();
+    const QImage before = window.grab().toImage();
+    EXPECT_EQ(before.devicePixelRatio(), 1.0);
+    EXPECT_EQ(before.pixel(11, 11), qRgb(10, 10, 10));
+
+    window.move(dense->geometry().topLeft() + QPoint(100, 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.screen(), dense);
+    const QImage after = window.grab().toImage();
+    EXPECT_EQ(after.devicePixelRatio(), 2.0);
+    EXPECT_EQ(after.size(), QSize(80, 60));
+    // The picture at (10, 10) covers device pixels 20 to 27 across, 20 to 23 down.
+    for (int y = 20; y < 24; ++y)
+        for (int x = 20; x < 28; ++x)
+            EXPECT_EQ(after.pixel(x, y), qRgb(200, 200, 200)) << x << "," << y;
+    EXPECT_EQ(after.pixel(19, 20), qRgb(0, 0, 0));
+    // The shape that answers hits keeps the window's logical pixels.
+    EXPECT_EQ(window.mask().boundingRect(), QRect(5, 5, 30, 20));
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
