@@ -112,6 +112,11 @@ class Backend {
     virtual void moveWindow(Point topLeft) = 0;
     virtual void invalidate(const Rect& client) = 0;
     virtual Size textExtent(const FontRequest& font, std::string_view utf8) = 0;
+    // The same advance width in 1/64 pixel, for platforms that place glyphs at fractions of a
+    // pixel: two texts whose glyphs end at the same place give the same figure.
+    virtual int textAdvance64(const FontRequest& font, std::string_view utf8) {
+        return textExtent(font, utf8).width * 64;
+    }
     virtual void setCapture(bool hold) = 0;
     // The pointer shows the help cursor (arrow with question mark) over this client rectangle.
     virtual void setHelpCursorArea(const Rect& client) = 0;

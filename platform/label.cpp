@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include "platform/caption_change.h"
 #include "platform/form.h"
 
 namespace qm {
@@ -14,16 +15,32 @@ void TLabel::adjustSize() {
     setBounds({Left(), Top(), extent.width, extent.height});
 }
 
-void TLabel::setCaption(std::string_view caption) {
-    if (caption == caption_) return;
-    const Rect before = BoundsRect();
-    caption_.assign(caption);
-    adjustSize();
-    invalidate(unite(before, BoundsRect()));
+ChangedColumns TLabel::columnsChangedBy(std::string_view caption) const {
+    Backend& backend = Parent()->backend();
+    const auto width64 = [&](std::string_view text) { return backend.textAdvance64(font_, text); };
+    return changedColumns(width64, font_, caption_, caption);
 }
 
+void TLabel::setCaption(std::string_view caption) {
+    if (caption == caption_) return;
+    if (!Parent()) {
+        caption_.assign(caption);
+        return;
+    }
+    const Rect before = BoundsRect();
+    const ChangedColumns columns = columnsChangedBy(caption);
+    caption_.assign(caption);
+    adjustSize();
+    const Rect rows = unite(before, BoundsRect());
+    invalidate({Left() + columns.from, rows.top, columns.to - columns.from, rows.height});
+}
+
+// Ink may reach past the advance box by the font's margin, which repaints cover too.
 void TLabel::paint(Canvas& canvas, const Rect& dirty) const {
-    if (!intersect(BoundsRect(), dirty).empty()) canvas.drawText({Left(), Top()}, caption_, font_);
+    const int margin = caption_change::inkMargin(font_);
+    const Rect& bounds = BoundsRect();
+    const Rect inked{bounds.left - margin, bounds.top, bounds.width + 2 * margin, bounds.height};
+    if (!intersect(inked, dirty).empty()) canvas.drawText({Left(), Top()}, caption_, font_);
 }
 
 }  // namespace qm

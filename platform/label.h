@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/caption_change.h"
 #include "platform/control.h"
 #include "platform/font.h"
 
@@ -12,7 +13,8 @@ namespace qm {
 class TLabel : public TControl {
   public:
     const std::string& Caption() const { return caption_; }
-    // Equal text changes nothing: no resize, no repaint.
+    // Equal text changes nothing: no resize, no repaint. Otherwise only the columns that may
+    // look different are repainted.
     void setCaption(std::string_view caption);
 
     const FontRequest& Font() const { return font_; }
@@ -24,6 +26,7 @@ class TLabel : public TControl {
 
   private:
     Size measure() const;
+    ChangedColumns columnsChangedBy(std::string_view caption) const;
     std::string caption_;
     FontRequest font_;
 };

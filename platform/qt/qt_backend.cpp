@@ -82,6 +82,10 @@ Size QtBackend::textExtent(const FontRequest& font, std::string_view utf8) {
     return fonts_.extent(font, utf8);
 }
 
+int QtBackend::textAdvance64(const FontRequest& font, std::string_view utf8) {
+    return fonts_.advance64(font, utf8);
+}
+
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
 }

@@ -33,6 +33,7 @@ class QtBackend final : public Backend {
     void moveWindow(Point topLeft) override;
     void invalidate(const Rect& client) override;
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
+    int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override;
     void setHelpCursorArea(const Rect& client) override;
     Point clientToScreen(Point client) override;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,13 @@ Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
     if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.metrics.height()};
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return {e.metrics.horizontalAdvance(text), e.metrics.height()};
+}
+
+int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
+    Entry& e = entry(request);
+    if (e.glyphs.covers(utf8)) return e.glyphs.width64(utf8);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return static_cast<int>(std::lround(QFontMetricsF(e.font).horizontalAdvance(text) * 64));
 }
 
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8) {

@@ -27,6 +27,8 @@ class QtFonts {
 
     // One line of UTF-8 text: its advance width and the font's cell height.
     Size extent(const FontRequest& request, std::string_view utf8);
+    // Its advance width in 1/64 pixel, unrounded.
+    int advance64(const FontRequest& request, std::string_view utf8);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
     void draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8);
 

@@ -98,12 +98,12 @@ int QtGlyphTable::advance64(unsigned char c, const char* next) const {
     return before64_[c * kCharacters + static_cast<unsigned char>(*next)];
 }
 
-int QtGlyphTable::width(std::string_view text) const {
+int QtGlyphTable::width64(std::string_view text) const {
     int sum = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
         sum += advance64(static_cast<unsigned char>(text[i]),
                          i + 1 < text.size() ? &text[i + 1] : nullptr);
-    return (sum + 32) / 64;
+    return sum;
 }
 
 void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text) {

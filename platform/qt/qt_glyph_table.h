@@ -26,7 +26,9 @@ class QtGlyphTable {
     // Learns what `text` needs; false when the table cannot lay it out.
     bool covers(std::string_view text);
     // The advance width in pixels, rounded as Qt rounds a shaped line. Only for covered text.
-    int width(std::string_view text) const;
+    int width(std::string_view text) const { return (width64(text) + 32) / 64; }
+    // The same in 1/64 pixel, unrounded: where the glyphs that follow would start.
+    int width64(std::string_view text) const;
     // Draws covered text with its baseline starting at `origin`, in the painter's pen.
     void draw(QPainter& painter, QPointF origin, std::string_view text);
 

@@ -1,5 +1,3 @@
-#include "platform/qt/qt_glyph_table.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -7,51 +5,14 @@
 #include <QPainter>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "caption_cases.h"
 #include "platform/qt/qt_fonts.h"
-#include "readout/readout.h"
-#include "widget/form1_description.h"
+#include "platform/qt/qt_glyph_table.h"
 
 namespace qm {
 namespace {
-
-constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
-
-std::vector<FontRequest> labelFonts() {
-    std::vector<FontRequest> fonts;
-    for (const auto& component : form1Description().components)
-        if (const auto* label = std::get_if<LabelSettings>(&component))
-            fonts.push_back(label->font);
-    return fonts;
-}
-
-// Every kind of caption the labels show: the stored ones and the readout's texts for small,
-// odd, huge and inverted figures, with a one-byte and a multi-byte decimal separator.
-std::vector<std::string> captions() {
-    std::vector<std::string> all;
-    for (const auto& component : form1Description().components)
-        if (const auto* label = std::get_if<LabelSettings>(&component))
-            all.push_back(label->caption);
-    const std::uint64_t totals[] = {512 * kMiB, 3957 * kMiB + 4096, 24104 * kMiB + 12345,
-                                    std::uint64_t{1} << 40, 0};
-    const double shares[] = {0, 0.001, 1.0 / 7, 0.5, 0.87654, 1, 1.25};
-    const std::uint64_t pageFiles[] = {0, 2048 * kMiB, 70001 * kMiB + 777};
-    for (const char* separator : {".", ",", "\xd9\xab"}) {
-        for (const std::uint64_t total : totals) {
-            for (const double share : shares) {
-                for (const std::uint64_t pageFile : pageFiles) {
-                    const auto avail = static_cast<std::uint64_t>(double(total) * (1 - share));
-                    const Readout r =
-                        computeReadout({total, avail, pageFile, pageFile / 3}, separator);
-                    all.insert(all.end(), {r.used, r.total, r.percent, r.pageFile});
-                }
-            }
-        }
-    }
-    return all;
-}
 
 bool ascii(const std::string& text) {
     for (const char c : text)

@@ -50,9 +50,16 @@ TEST_F(WidgetTest, AChangedTextResizesItsLabelAndRepaintsOldAndNewRectangles) {
     EXPECT_EQ(after.top, 56);
     EXPECT_LT(after.width, before.width);
     EXPECT_EQ(after.width, backend.textExtent(form->lbl1.Font(), "Used : .00 MB").width);
-    // lbl1 and lbl2 changed; lbl3 and lbl4 did not.
+    // lbl1 and lbl2 changed; lbl3 and lbl4 did not. "Used : " stays where it was and is not
+    // repainted; everything from the figure to past the old right edge is.
     ASSERT_EQ(backend.invalidated.size(), 2u);
-    EXPECT_EQ(backend.invalidated[0], unite(before, after));
+    const Rect repainted = backend.invalidated[0];
+    const int head = backend.textExtent(form->lbl1.Font(), "Used : ").width;
+    EXPECT_GT(repainted.left, before.left + head / 2);
+    EXPECT_LE(repainted.left, before.left + head);
+    EXPECT_GE(repainted.right(), before.right());
+    EXPECT_EQ(repainted.top, before.top);
+    EXPECT_EQ(repainted.height, before.height);
 }
 
 TEST_F(WidgetTest, TheRegionalSeparatorTakesEffectAtTheFirstTickAfterTheChangeNotice) {

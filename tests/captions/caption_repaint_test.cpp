@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <utility>
+
+#include "caption_cases.h"
+#include "platform/caption_change.h"
+#include "platform/qt/qt_fonts.h"
+
+namespace qm {
+namespace {
+
+constexpr Point kAt{5, 3};
+
+// A background with detail in every pixel, as the skin has, so that a column erased and not
+// drawn again, or drawn twice, shows.
+QImage patterned() {
+    QImage image(300, 26, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xff, (x * 5) & 0xff, (y * 23) & 0xff));
+    return image;
+}
+
+QImage shown(QtFonts& fonts, const FontRequest& font, const std::string& text) {
+    QImage image = patterned();
+    QPainter painter(&image);
+    fonts.draw(painter, kAt, font, text);
+    return image;
+}
+
+// What the window shows after the old caption, when only the changed columns are painted
+// again: the background under them, then the new caption clipped to them.
+QImage repainted(QtFonts& fonts, const FontRequest& font, const std::string& before,
+                 const std::string& after) {
+    const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
+    const ChangedColumns columns = changedColumns(width64, font, before, after);
+    const QRect dirty(kAt.x + columns.from, kAt.y, columns.to - columns.from,
+                      fonts.extent(font, after).height);
+    QImage image = shown(fonts, font, before);
+    QPainter painter(&image);
+    painter.setClipRect(dirty);
+    painter.drawImage(dirty, patterned(), dirty);
+    fonts.draw(painter, kAt, font, after);
+    return image;
+}
+
+TEST(CaptionRepaint, TheChangedColumnsAloneMakeTheNewCaption) {
+    const auto changes = captionChanges();
+    QtFonts fonts;
+    int narrowed = 0;
+    for (const FontRequest& font : labelFonts()) {
+        for (const auto& [before, after] : changes) {
+            if (before == after) continue;
+            SCOPED_TRACE(font.face + " " + std::to_string(font.height) + " \"" + before +
+                         "\" -> \"" + after + "\"");
+            EXPECT_TRUE(repainted(fonts, font, before, after) == shown(fonts, font, after));
+            const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
+            const ChangedColumns columns = changedColumns(width64, font, before, after);
+            if (columns.to - columns.from < fonts.extent(font, after).width) ++narrowed;
+        }
+    }
+    // Most ticks move a figure's last digits only; without narrowing the case shows nothing.
+    EXPECT_GT(narrowed, 0);
+}
+
+// A large font that kerns: a changed character pulls its kerned neighbour across the edge of the
+// change, which the margin covers.
+TEST(CaptionRepaint, KernedNeighboursOfTheChangeAreRepainted) {
+    const FontRequest font{"Liberation Sans", -40, kRed, false};
+    const std::pair<std::string, std::string> changes[] = {
+        {"AV 10", "AX 10"}, {"AX 10", "AV 10"}, {"LT MB", "LX MB"}, {"To MB", "Tx MB"},
+        {"1 VA", "2 VA"},   {"YA.5", "YB.5"},   {"F.A", "F,A"},
+    };
+    QtFonts fonts;
+    for (const auto& [before, after] : changes) {
+        SCOPED_TRACE("\"" + before + "\" -> \"" + after + "\"");
+        EXPECT_TRUE(repainted(fonts, font, before, after) == shown(fonts, font, after));
+    }
+}
+
+}  // namespace
+}  // namespace qm

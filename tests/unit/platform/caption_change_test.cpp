@@ -1,0 +1,78 @@
+#include "platform/caption_change.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qm {
+namespace {
+
+constexpr int kPitch = 6;
+const FontRequest kFont{"Trebuchet MS", -11, kLime, true};  // a margin of 4 pixels
+
+// A fixed-pitch font, in 1/64 pixel, that kerns "7." by two pixels, as proportional fonts often
+// do.
+int kerned64(std::string_view text) {
+    int width = static_cast<int>(text.size()) * kPitch;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '7' && text[i + 1] == '.') width -= 2;
+    return width * 64;
+}
+
+// A font placed at fractions of a pixel: "1" is 6.25 pixels wide and "7" 6.125.
+int fractional64(std::string_view text) {
+    int width = 0;
+    for (const char c : text) width += c == '1' ? 400 : c == '7' ? 392 : 384;
+    return width;
+}
+
+struct Case {
+    const char* what;
+    std::string before;
+    std::string after;
+    ChangedColumns expected;
+};
+
+TEST(ChangedColumns, CoverWhatMovesAndSpareTheHeadAndAnAlignedTail) {
+    const Case cases[] = {
+        {"one digit", "Used : 1234.00 MB", "Used : 1238.00 MB", {56, 70}},
+        {"a digit inside", "PF : 10.00/20.00 MB", "PF : 12.00/20.00 MB", {32, 46}},
+        {"the first character", "1.00", "2.00", {-4, 10}},
+        {"a longer figure moves the tail", "Used : 999.00 MB", "Used : 1003.00 MB", {38, 106}},
+        {"a shorter figure moves the tail", "50.00%", "7.50%", {-4, 40}},
+        {"kerning before the tail moves it", "17.00", "14.00", {2, 34}},
+        {"kerning gone from the tail", "14.00", "17.00", {2, 34}},
+        {"a cut end", "Used : 12", "Used : 1", {44, 58}},
+        {"a grown end", "Used : 1", "Used : 12", {44, 58}},
+        {"nothing in common", "abc", "xyz", {-4, 22}},
+        {"a multi-byte separator",
+         "Used : 1\xd9\xab"
+         "50 MB",
+         "Used : 1\xd9\xab"
+         "75 MB",
+         {-4, 94}},
+        {"a control character", "a\tb1", "a\tb2", {-4, 28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(changedColumns(kerned64, kFont, c.before, c.after), c.expected);
+    }
+}
+
+// "10 " and "17 " both round to 18 pixels, yet the tail after them starts an eighth of a pixel
+// apart, which antialiased glyphs show.
+TEST(ChangedColumns, ATailMovedByAFractionOfAPixelIsRepainted) {
+    EXPECT_EQ(changedColumns(fractional64, kFont, "10 MB", "17 MB"), (ChangedColumns{2, 35}));
+    EXPECT_EQ(changedColumns(fractional64, kFont, "10 MB", "13 MB"), (ChangedColumns{2, 17}));
+}
+
+TEST(ChangedColumns, TheMarginGrowsWithTheFont) {
+    const FontRequest large{"Trebuchet MS", -40, kRed, false};
+    const ChangedColumns small = changedColumns(kerned64, kFont, "1234 MB", "1238 MB");
+    const ChangedColumns big = changedColumns(kerned64, large, "1234 MB", "1238 MB");
+    EXPECT_LT(big.from, small.from);
+    EXPECT_GT(big.to, small.to);
+}
+
+}  // namespace
+}  // namespace qm
