@@ -20,7 +20,12 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
-    fonts_.draw(painter_, at, font, utf8);
+    fonts_.draw(painter_, at, font, utf8, visible_);
+}
+
+void QtCanvas::clipTo(const QRect& dirty) {
+    painter_.setClipRect(dirty);
+    visible_ = {dirty.left(), dirty.left() + dirty.width()};
 }
 
 }  // namespace qm

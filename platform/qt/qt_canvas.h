@@ -17,8 +17,12 @@ class QtCanvas final : public Canvas {
     void drawBitmap(const Bitmap& picture, Point at, const Rect& clip) override;
     void drawText(Point at, std::string_view utf8, const FontRequest& font) override;
 
+    // Draws only inside `dirty` from now on; text glyphs wholly outside it are not drawn at all.
+    void clipTo(const QRect& dirty);
+
   private:
     QPainter& painter_;
+    TextColumns visible_;
     QtFonts& fonts_;
     QtBitmaps& bitmaps_;
 };

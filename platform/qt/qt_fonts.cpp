@@ -71,12 +71,13 @@ int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
     return static_cast<int>(std::lround(QFontMetricsF(e.font).horizontalAdvance(text) * 64));
 }
 
-void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8) {
+void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
+                   TextColumns visible) {
     Entry& e = entry(request);
     painter.setPen(toQColor(request.color));
     const QPoint baseline(at.x, at.y + e.metrics.ascent());
     if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8);
+        e.glyphs.draw(painter, baseline, utf8, visible);
         return;
     }
     painter.setFont(e.font);

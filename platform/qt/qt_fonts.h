@@ -30,7 +30,9 @@ class QtFonts {
     // Its advance width in 1/64 pixel, unrounded.
     int advance64(const FontRequest& request, std::string_view utf8);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
-    void draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8);
+    // Glyphs whose ink lies wholly outside `visible` may be left out.
+    void draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
+              TextColumns visible = {});
 
   private:
     struct Entry {

@@ -75,8 +75,13 @@ bool QtGlyphTable::learn(const std::bitset<kCharacters>& fresh) {
     }
     // Alone, as the last character of a line, a character takes its plain advance.
     const QFontMetricsF metrics(font_);
-    for (std::size_t c = 0; c < kCharacters; ++c)
-        if (fresh[c]) alone64_[c] = toFixed64(metrics.horizontalAdvance(QChar(char16_t(c))));
+    for (std::size_t c = 0; c < kCharacters; ++c) {
+        if (!fresh[c]) continue;
+        alone64_[c] = toFixed64(metrics.horizontalAdvance(QChar(char16_t(c))));
+        const QRectF ink = raw_.boundingRect(glyph_[c]);
+        inkLeft_[c] = static_cast<int>(std::floor(ink.left())) - 1;
+        inkRight_[c] = static_cast<int>(std::ceil(ink.right())) + 1;
+    }
     known_ |= fresh;
     return true;
 }
@@ -106,16 +111,22 @@ int QtGlyphTable::width64(std::string_view text) const {
     return sum;
 }
 
-void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text) {
+void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
+                        TextColumns visible) {
     glyphs_.clear();
     positions_.clear();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        glyphs_.push_back(glyph_[c]);
-        positions_.emplace_back(pen64 / 64.0, 0.0);
+        const qreal x = pen64 / 64.0;
+        const qreal at = origin.x() + x;
+        if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
+            glyphs_.push_back(glyph_[c]);
+            positions_.emplace_back(x, 0.0);
+        }
         pen64 += advance64(c, i + 1 < text.size() ? &text[i + 1] : nullptr);
     }
+    if (glyphs_.empty()) return;
     run_.setRawFont(raw_);
     run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
     painter.drawGlyphRun(origin, run_);

@@ -5,12 +5,19 @@
 #include <QRawFont>
 #include <array>
 #include <bitset>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 class QPainter;
 
 namespace qm {
+
+// A band of device-independent x coordinates, [from, to), of a painter.
+struct TextColumns {
+    int from = std::numeric_limits<int>::min();
+    int to = std::numeric_limits<int>::max();
+};
 
 // The glyph of each printable ASCII character of one font and its advance before each other
 // one (kerning included), so that a caption made of them is laid out by table look-ups instead
@@ -29,8 +36,9 @@ class QtGlyphTable {
     int width(std::string_view text) const { return (width64(text) + 32) / 64; }
     // The same in 1/64 pixel, unrounded: where the glyphs that follow would start.
     int width64(std::string_view text) const;
-    // Draws covered text with its baseline starting at `origin`, in the painter's pen.
-    void draw(QPainter& painter, QPointF origin, std::string_view text);
+    // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
+    // whose ink lies wholly outside `visible` is left out.
+    void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {});
 
   private:
     static constexpr std::size_t kCharacters = 128;
@@ -48,6 +56,9 @@ class QtGlyphTable {
     // Advances in 26.6 fixed point, as Qt keeps them: alone (last on the line), and before each
     // other character; kUnknown until learnt.
     std::array<int, kCharacters> alone64_{};
+    // Each glyph's ink, left and right of its origin, in whole pixels with antialiasing's one.
+    std::array<int, kCharacters> inkLeft_{};
+    std::array<int, kCharacters> inkRight_{};
     std::vector<int> before64_ = std::vector<int>(kCharacters * kCharacters, kUnknown);
     std::vector<quint32> glyphs_;
     std::vector<QPointF> positions_;

@@ -195,7 +195,7 @@ void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QtCanvas canvas(painter, fonts_, bitmaps_);
     for (const QRect& dirty : event->region()) {
-        painter.setClipRect(dirty);
+        canvas.clipTo(dirty);
         sink_.paint(canvas, toRect(dirty));
     }
 }

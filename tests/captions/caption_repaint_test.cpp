@@ -43,7 +43,7 @@ QImage repainted(QtFonts& fonts, const FontRequest& font, const std::string& bef
     QPainter painter(&image);
     painter.setClipRect(dirty);
     painter.drawImage(dirty, patterned(), dirty);
-    fonts.draw(painter, kAt, font, after);
+    fonts.draw(painter, kAt, font, after, {dirty.left(), dirty.left() + dirty.width()});
     return image;
 }
 
