@@ -14,13 +14,16 @@
 # (/proc/<pid>/task/*/schedstat), not the 10 ms ticks of /proc/<pid>/stat, which a program
 # waking every 10 ms can alias with.
 #
-# Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N] [--quick]
+# Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N] [--rounds N] [--quick]
 #   --memory-seconds  how long the memory check runs (default 600)
-#   --cpu-seconds     the CPU window of each whole-program run (default 30)
+#   --cpu-seconds     the CPU window of each whole-program run (default 10)
+#   --rounds          how many times every whole-program run is made, in turn with the
+#                     others; each figure is the sum over all rounds (default 3), so that a
+#                     spell of load elsewhere on the machine weighs on every program alike
 #   --quick           only the fade-in and the whole-program runs (no per-sample benchmarks,
 #                     endurance or memory run), for comparing two builds
 #   --widget PATH     measure this Linux binary instead of the one built here
-# The defaults take about 15 minutes after the build. Exits non-zero only when a measurement
+# The defaults take about 20 minutes after the build. Exits non-zero only when a measurement
 # could not be made or the endurance run failed; a missed target is reported, not an error.
 # Instructions per tick, which other load cannot disturb: bash bench/instructions.sh.
 set -euo pipefail
@@ -28,7 +31,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
 memory_seconds=600
-cpu_seconds=30
+cpu_seconds=10
+rounds=3
 warmup_seconds=3
 quick=0
 widget_override=""
@@ -37,9 +41,10 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --memory-seconds) memory_seconds="$2"; shift 2 ;;
         --cpu-seconds) cpu_seconds="$2"; shift 2 ;;
+        --rounds) rounds="$2"; shift 2 ;;
         --quick) quick=1; shift ;;
         --widget) widget_override="$2"; shift 2 ;;
-        -h | --help) sed -n '2,25p' "$0"; exit 0 ;;
+        -h | --help) sed -n '2,28p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -147,7 +152,7 @@ EOF
 
 # Time on a CPU of every thread of a process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d", t}'; }
-percent() { awk -v t="$1" -v s="$cpu_seconds" 'BEGIN {printf "%.2f", t / 1e9 / s * 100}'; }
+percent() { awk -v t="$1" -v s="$(( cpu_seconds * rounds ))" 'BEGIN {printf "%.2f", t / 1e9 / s * 100}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
 private_and_rss() {
@@ -263,10 +268,11 @@ measure() {
     p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb_pid"); c0=$(cpu_ns "$picom_pid")
     s0=$([ -n "$server" ] && cpu_ns "$server" || echo 0)
     sleep "$cpu_seconds"
-    cpu[$key,$condition]=$(( $(cpu_ns "$pid") - p0 ))
-    xcpu[$key,$condition]=$(( $(cpu_ns "$xvfb_pid") - x0 ))
-    ccpu[$key,$condition]=$(( $(cpu_ns "$picom_pid") - c0 ))
-    scpu[$key,$condition]=$(( $([ -n "$server" ] && cpu_ns "$server" || echo 0) - s0 ))
+    local at="$key,$condition"
+    cpu[$at]=$(( ${cpu[$at]:-0} + $(cpu_ns "$pid") - p0 ))
+    xcpu[$at]=$(( ${xcpu[$at]:-0} + $(cpu_ns "$xvfb_pid") - x0 ))
+    ccpu[$at]=$(( ${ccpu[$at]:-0} + $(cpu_ns "$picom_pid") - c0 ))
+    scpu[$at]=$(( ${scpu[$at]:-0} + $([ -n "$server" ] && cpu_ns "$server" || echo 0) - s0 ))
     if [ "$key" = floor ]; then
         rate[$key,$condition]="-"
         shown[$key,$condition]="-"
@@ -295,7 +301,7 @@ fade_line=$(grep 'wall time' "$work/fade.txt" || echo "fade-in: not measured")
 conditions=(live)
 [ "$can_bind" -eq 1 ] && conditions+=(changing steady)
 echo
-echo "== Whole program: ${cpu_seconds} s after a ${warmup_seconds} s warm-up, each alone on a fresh Xvfb + picom"
+echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up, each alone on a fresh Xvfb + picom"
 echo "   live:     the machine's own /proc/meminfo, as it moves"
 if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
@@ -306,16 +312,19 @@ if [ -n "$windows_exe" ]; then
     WINEPREFIX="$wineprefix" DISPLAY= "$root/tests/wine/wine-run.sh" cmd /c exit \
         >>"$work/wine.log" 2>&1 || true
 fi
-for condition in "${conditions[@]}"; do
-    measure widget "$condition" "$widget"
-    measure conky "$condition" conky -c "$work/conky.conf"
-    if [ -n "$windows_exe" ]; then
-        WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
-        measure wine "$condition" env WINEPREFIX="$wineprefix" WINEDEBUG=-all \
-            "$root/tests/wine/wine-run.sh" "$windows_exe"
-    fi
+for round in $(seq "$rounds"); do
+    echo "   round $round of $rounds"
+    for condition in "${conditions[@]}"; do
+        measure widget "$condition" "$widget"
+        measure conky "$condition" conky -c "$work/conky.conf"
+        if [ -n "$windows_exe" ]; then
+            WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
+            measure wine "$condition" env WINEPREFIX="$wineprefix" WINEDEBUG=-all \
+                "$root/tests/wine/wine-run.sh" "$windows_exe"
+        fi
+    done
+    measure floor live "$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 10 ))
 done
-measure floor live "$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 10 ))
 
 echo
 printf '%-9s %-34s %8s %9s %10s %11s %10s %15s\n' condition program "CPU %" "X server" compositor \

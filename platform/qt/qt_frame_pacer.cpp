@@ -37,7 +37,12 @@ void QtFramePacer::handOver() {
     last_ = std::chrono::steady_clock::now();
     if (!dirty_.isEmpty()) window_.update(dirty_);
     dirty_ = QRegion();
-    if (barValue_ && bar_) bar_->setValue(*barValue_);
+    if (barValue_ && bar_) {
+        // QProgressBar repaints itself only once the value has moved by a chunk's width (9
+        // pixels in most styles) since it last painted; in pixels every move shows.
+        bar_->setValue(*barValue_);
+        bar_->update();
+    }
     barValue_.reset();
 }
 

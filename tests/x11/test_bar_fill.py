@@ -1,0 +1,81 @@
+"""The bar's fill against fixed figures: small, middling and large shares of memory in use.
+
+Each widget reads a frozen /proc/meminfo of its own, so the share stays put while the screen
+is read. The fill is measured along the bar's middle row as the columns that differ from the
+empty groove at its right end; the count for an empty bar (share 0) is what the groove's own
+frame adds, so the difference is the fill.
+"""
+
+import tempfile
+import unittest
+from pathlib import Path
+
+import widget as w
+from test_steady_fades import frozen_meminfo_launcher
+from x11_case import X11TestCase
+from x11_session import wait_for
+
+SCREEN = (1920, 1080)
+TOTAL_KIB = 24 * 1024 * 1024
+BAR = (24, 24, 225, 25)  # client rectangle
+SHARES = (0.026, 0.1, 0.5, 0.8)
+TOLERANCE = 3  # pixels: rounding, and the chunk's own frame
+
+
+def meminfo(share):
+    available = round(TOTAL_KIB * (1 - share))
+    return (f"MemTotal:       {TOTAL_KIB} kB\n"
+            f"MemFree:        {available} kB\n"
+            f"MemAvailable:   {available} kB\n"
+            "Buffers:               0 kB\n"
+            "Cached:                0 kB\n"
+            "SwapTotal:       2097152 kB\n"
+            "SwapFree:        2097152 kB\n")
+
+
+def differs(a, b):
+    return max(abs(x - y) for x, y in zip(a, b)) > 24
+
+
+class BarFillTest(X11TestCase):
+    def filled_columns(self, share):
+        session = self.open_session(SCREEN)
+        folder = tempfile.TemporaryDirectory(prefix="qm-meminfo-")
+        self.addCleanup(folder.cleanup)
+        frozen = Path(folder.name) / "meminfo"
+        frozen.write_text(meminfo(share))
+        program = session.launch(frozen_meminfo_launcher(str(frozen), self.binary))
+        self.addCleanup(self._report_output, program)
+        widget = w.Widget.attach(session, program, timeout=30)
+        widget.wait_faded_in()
+        x, y = widget.position()
+        left, top, width, height = BAR
+        row = y + top + height // 2
+        empty_at = x + left + width - 4
+
+        def counted():
+            shot = session.shot(f"bar at {share}")
+            empty = shot.pixel(empty_at, row)
+            return sum(differs(shot.pixel(x + left + i, row), empty) for i in range(width - 4))
+
+        # Two equal readings in a row: the composited screen has settled.
+        readings = []
+
+        def settled():
+            readings.append(counted())
+            return readings[-1] if len(readings) > 1 and readings[-1] == readings[-2] else None
+
+        return wait_for(settled, 10, "a settled bar", interval=0.2)
+
+    def test_fill_follows_the_share_down_to_a_few_pixels(self):
+        frame = self.filled_columns(0.0)
+        for share in SHARES:
+            with self.subTest(share=share):
+                fill = self.filled_columns(share) - frame
+                expected = share * BAR[2]
+                self.assertLessEqual(abs(fill - expected), TOLERANCE,
+                                     f"{fill} columns filled for {share:.1%} of {BAR[2]} pixels")
+
+
+if __name__ == "__main__":
+    unittest.main()
