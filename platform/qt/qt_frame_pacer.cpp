@@ -1,14 +1,18 @@
 #include "platform/qt/qt_frame_pacer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QProgressBar>
 #include <QWidget>
 
 namespace qm {
 
 QtFramePacer::QtFramePacer(QWidget& window) : window_(window) {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, &window, [this] { handOver(); });
+    latest_.setSingleShot(true);
+    latest_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&latest_, &QTimer::timeout, &window, [this] { handOver(); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &window,
+                         [this] { handOverIfDue(); });
 }
 
 void QtFramePacer::invalidate(const QRect& area) {
@@ -24,16 +28,25 @@ void QtFramePacer::setBarValue(int value) {
 }
 
 void QtFramePacer::request() {
-    if (timer_.isActive()) return;
-    const auto wait = last_ + kFrame - std::chrono::steady_clock::now();
-    if (wait <= std::chrono::nanoseconds::zero()) {
+    if (due()) {
         handOver();
         return;
     }
-    timer_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+    if (latest_.isActive()) return;
+    const auto wait = last_ + kLatest - std::chrono::steady_clock::now();
+    latest_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void QtFramePacer::handOverIfDue() {
+    if (latest_.isActive() && due()) handOver();
+}
+
+bool QtFramePacer::due() const {
+    return std::chrono::steady_clock::now() - last_ >= kFrame;
 }
 
 void QtFramePacer::handOver() {
+    latest_.stop();
     last_ = std::chrono::steady_clock::now();
     if (!dirty_.isEmpty()) window_.update(dirty_);
     dirty_ = QRegion();
