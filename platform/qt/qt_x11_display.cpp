@@ -32,6 +32,9 @@ void preferX11Platform() {
     // the server; plain image uploads are cheaper for a window this small repainted 100 times a
     // second.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event dispatcher wakes for a tick with less work than the GLib one, and the
+    // program has no GLib sources to serve.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }
 
 bool x11DisplayOpens() {
