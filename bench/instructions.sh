@@ -5,7 +5,9 @@
 #   steady    a frozen copy, so every tick rewrites equal figures
 # The widget runs on its own Xvfb + picom; collection starts a warm-up after its window shows
 # and covers the window. Under callgrind the widget runs some 50 times slower, so its ticks come back to back:
-# the figure is the widget's own work per tick, not its share of a core.
+# the figure is the widget's own work per tick, not its share of a core. Slowed down so, a tick
+# often finds a frame already passed and paints at once, where at full speed every second tick
+# paints: compare builds at equal paints per tick, or per paint.
 #
 # Usage: bash bench/instructions.sh [--binary PATH] [--seconds N] [--warmup N] [CONDITION...]
 # Needs root (the copies are bound over /proc/meminfo in a private mount namespace).
@@ -77,7 +79,7 @@ print(total, calls)
 EOF
 }
 
-printf '%-9s %14s %8s %16s\n' condition instructions ticks "instructions/tick"
+printf '%-9s %14s %8s %8s %16s\n' condition instructions ticks paints "instructions/tick"
 for condition in "${conditions[@]}"; do
     start_display
     cat /proc/meminfo >"$work/meminfo"
@@ -98,7 +100,8 @@ for condition in "${conditions[@]}"; do
     dump=$(ls "$work"/cg.*.1 2>/dev/null | head -1)
     [ -n "$dump" ] || { echo "no callgrind dump for $condition" >&2; cat "$work/widget.log" >&2; exit 1; }
     read -r total ticks < <(summarise "$dump" 'TForm1::tmr1Timer')
-    printf '%-9s %14s %8s %16s\n' "$condition" "$total" "$ticks" \
+    read -r _ paints < <(summarise "$dump" 'QtWindow::paintEvent')
+    printf '%-9s %14s %8s %8s %16s\n' "$condition" "$total" "$ticks" "$paints" \
         "$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')"
     stop "$widget_pid" "$feed_pid" "$picom_pid" "$xvfb_pid"
     widget_pid="" feed_pid="" picom_pid="" xvfb_pid=""

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_backend.h"
 
+#include <cmath>
+
 #include "platform/exception.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_message_box.h"
@@ -84,6 +86,15 @@ Size Win32Backend::textExtent(const FontRequest& font, std::string_view utf8) {
     const Size device = measure_.extent(scale.toDevice(font), utf8);
     const Rect design = scale.covering({0, 0, device.width, device.height});
     return {design.width, design.height};
+}
+
+// The device width in 1/64 design pixel: texts of equal figures end on the same device pixel,
+// which the covering design width above cannot tell at a fractional scale.
+int Win32Backend::textAdvance64(const FontRequest& font, std::string_view utf8) {
+    const DisplayScale scale = this->scale();
+    if (scale.identity()) return measure_.extent(font, utf8).width * 64;
+    const int device = measure_.extent(scale.toDevice(font), utf8).width;
+    return static_cast<int>(std::lround(device * 64.0 / scale.factor()));
 }
 
 void Win32Backend::createProgressBar(const Rect& bounds, bool smooth) {

@@ -32,6 +32,7 @@ class Win32Backend final : public Backend {
     void moveWindow(Point topLeft) override { window().move(topLeft); }
     void invalidate(const Rect& client) override { window().invalidate(client); }
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
+    int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { window().setCapture(hold); }
     void setHelpCursorArea(const Rect& client) override { window().setHelpCursorArea(client); }
     Point clientToScreen(Point client) override { return window().clientToScreen(client); }

@@ -214,17 +214,22 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Each rectangle of the update region on its own, so that the labels' few changed columns are
+// drawn and copied, not the box that spans them.
 LRESULT MainWindow::OnPaint() {
+    updateRegion_.read(hwnd_);
     PAINTSTRUCT ps{};
     HDC screen = BeginPaint(hwnd_, &ps);
-    const Rect dirty = rectOf(ps.rcPaint);
-    if (!dirty.empty()) {
+    const Rect bounds = rectOf(ps.rcPaint);
+    if (!bounds.empty()) {
         HDC buffer = backBuffer_.prepare(screen, clientSize());
-        SelectClipRgn(buffer, nullptr);
-        IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right(), dirty.bottom());
-        paintScaled(buffer, dirty);
-        BitBlt(screen, dirty.left, dirty.top, dirty.width, dirty.height, buffer, dirty.left,
-               dirty.top, SRCCOPY);
+        for (const Rect& dirty : updateRegion_.within(bounds)) {
+            SelectClipRgn(buffer, nullptr);
+            IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right(), dirty.bottom());
+            paintScaled(buffer, dirty);
+            BitBlt(screen, dirty.left, dirty.top, dirty.width, dirty.height, buffer, dirty.left,
+                   dirty.top, SRCCOPY);
+        }
     }
     EndPaint(hwnd_, &ps);
     return 0;

@@ -14,6 +14,7 @@
 #include "platform/win32/win32_font_cache.h"
 #include "platform/win32/win32_progress_bar.h"
 #include "platform/win32/win32_tooltip.h"
+#include "platform/win32/win32_update_region.h"
 
 namespace qm::win32 {
 
@@ -78,6 +79,7 @@ class MainWindow {
     HWND owner_;
     HWND hwnd_ = nullptr;
     BackBuffer backBuffer_;
+    UpdateRegion updateRegion_;
     std::unique_ptr<Tooltip> tooltip_;
     std::unique_ptr<ProgressBar> progressBar_;
     Rect helpCursorArea_;
