@@ -23,7 +23,7 @@
 #   --quick           only the fade-in and the whole-program runs (no per-sample benchmarks,
 #                     endurance or memory run), for comparing two builds
 #   --widget PATH     measure this Linux binary instead of the one built here
-# The defaults take about 20 minutes after the build. Exits non-zero only when a measurement
+# The defaults take about 25 minutes after the build. Exits non-zero only when a measurement
 # could not be made or the endurance run failed; a missed target is reported, not an error.
 # Instructions per tick, which other load cannot disturb: bash bench/instructions.sh.
 set -euo pipefail
