@@ -1,8 +1,9 @@
 #include "platform/qt/qt_frame_pacer.h"
 
 #include <QAbstractEventDispatcher>
-#include <QProgressBar>
 #include <QWidget>
+
+#include "platform/qt/qt_progress_bar.h"
 
 namespace qm {
 
@@ -22,7 +23,7 @@ void QtFramePacer::invalidate(const QRect& area) {
 
 // The position is passed on every tick; one the bar already shows asks for no frame.
 void QtFramePacer::setBarValue(int value) {
-    if (!barValue_ && bar_ && bar_->value() == value) return;
+    if (!barValue_ && bar_ && bar_->filled() == value) return;
     barValue_ = value;
     request();
 }
@@ -50,12 +51,7 @@ void QtFramePacer::handOver() {
     last_ = std::chrono::steady_clock::now();
     if (!dirty_.isEmpty()) window_.update(dirty_);
     dirty_ = QRegion();
-    if (barValue_ && bar_) {
-        // QProgressBar repaints itself only once the value has moved by a chunk's width (9
-        // pixels in most styles) since it last painted; in pixels every move shows.
-        bar_->setValue(*barValue_);
-        bar_->update();
-    }
+    if (barValue_ && bar_) bar_->showFilled(*barValue_);
     barValue_.reset();
 }
 

@@ -5,10 +5,11 @@
 #include <chrono>
 #include <optional>
 
-class QProgressBar;
 class QWidget;
 
 namespace qm {
+
+class QtProgressBar;
 
 // Hands the window's changes to Qt at most once per display frame (60 Hz): captions and the
 // bar change on every 10 ms tick, but a screen shows no more. A change made a frame or more
@@ -20,7 +21,7 @@ class QtFramePacer {
   public:
     explicit QtFramePacer(QWidget& window);
 
-    void attachBar(QProgressBar& bar) { bar_ = &bar; }
+    void attachBar(QtProgressBar& bar) { bar_ = &bar; }
     void invalidate(const QRect& area);
     void setBarValue(int value);
 
@@ -34,7 +35,7 @@ class QtFramePacer {
     void handOver();
 
     QWidget& window_;
-    QProgressBar* bar_ = nullptr;
+    QtProgressBar* bar_ = nullptr;
     QRegion dirty_;
     std::optional<int> barValue_;
     QTimer latest_;

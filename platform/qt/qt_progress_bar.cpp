@@ -2,6 +2,8 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionProgressBar>
 
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_input.h"
@@ -19,6 +21,22 @@ QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& boun
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::ArrowCursor);
+}
+
+void QtProgressBar::showFilled(int pixels) {
+    if (pixels == filled_) return;
+    filled_ = pixels;
+    update();
+}
+
+void QtProgressBar::paintEvent(QPaintEvent*) {
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.minimum = 0;
+    option.maximum = width();
+    option.progress = filled_;
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), pictures_.picture(option, *this, devicePixelRatioF()));
 }
 
 bool QtProgressBar::event(QEvent* event) {

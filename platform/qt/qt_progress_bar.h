@@ -3,14 +3,20 @@
 #include <QProgressBar>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_bar_pictures.h"
 
 namespace qm {
 
 // The bar child window. It keeps its presses to itself, as a child window does, reports its
 // moves in its own coordinates and passes context-menu and tooltip requests on to the window.
+// Its fill is set in pixels of its width and shown on the next paint: QProgressBar's own value
+// repaints only once it has moved by a chunk's width (9 pixels in most styles).
 class QtProgressBar final : public QProgressBar {
   public:
     QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds);
+
+    int filled() const { return filled_; }
+    void showFilled(int pixels);
 
   protected:
     bool event(QEvent* event) override;
@@ -18,9 +24,12 @@ class QtProgressBar final : public QProgressBar {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     WindowSink& sink_;
+    int filled_ = 0;
+    QtBarPictures pictures_;
 };
 
 }  // namespace qm
