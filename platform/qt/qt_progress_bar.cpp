@@ -16,17 +16,21 @@ QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& boun
     setGeometry(toQRect(bounds));
     setOrientation(Qt::Horizontal);
     setTextVisible(false);
-    setRange(0, 100);
+    setRange(0, bounds.width);
     setValue(0);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::ArrowCursor);
 }
 
+// The value follows too, for accessibility, with updates held so that QProgressBar does not
+// paint at once on its own; enabling them again asks for the one repaint.
 void QtProgressBar::showFilled(int pixels) {
     if (pixels == filled_) return;
     filled_ = pixels;
-    update();
+    setUpdatesEnabled(false);
+    setValue(pixels);
+    setUpdatesEnabled(true);
 }
 
 void QtProgressBar::paintEvent(QPaintEvent*) {

@@ -56,6 +56,7 @@ TEST(QtBarPictures, EveryFillLooksAsTheStyleDrawsItGoingUpAndBackDown) {
         bar.showFilled(fill);
         plain.setValue(fill);
         EXPECT_EQ(bar.filled(), fill);
+        EXPECT_EQ(bar.value(), fill) << "the accessible value does not follow";
         EXPECT_TRUE(alike(rendered(bar), rendered(plain)));
     }
     // A fill a pixel apart looks different: the picture is not an older one.
