@@ -34,13 +34,14 @@ int ceilPixels(int advance64);
 // within a margin taken from the font's height, which also widens the whole line, since a
 // glyph's ink may reach past either end. Text other than printable ASCII may be shaped in context
 // (bidirectional runs, joining forms), so it changes everywhere.
-// `width64(text)` is the advance of text laid out alone in the caption's font, in 1/64 pixel.
+// `width64(text)` is the advance of text laid out alone in the caption's font, in 1/64 pixel;
+// `widest` the wider of the two captions' rectangles, which the caller has measured already.
 template <class Width64>
 ChangedColumns changedColumns(const Width64& width64, const FontRequest& font,
-                              std::string_view before, std::string_view after) {
+                              std::string_view before, std::string_view after, int widest) {
     using namespace caption_change;
     const int margin = inkMargin(font);
-    ChangedColumns columns{-margin, ceilPixels(std::max(width64(before), width64(after))) + margin};
+    ChangedColumns columns{-margin, widest + margin};
     if (!printableAscii(before) || !printableAscii(after)) return columns;
     const std::size_t head = commonHead(before, after);
     if (head > 0) columns.from = floorPixels(width64(after.substr(0, head))) - margin;

@@ -1,26 +1,31 @@
 #include "platform/label.h"
 
+#include <algorithm>
+
 #include "platform/caption_change.h"
 #include "platform/form.h"
 
 namespace qm {
 
-Size TLabel::measure() const {
-    return Parent()->backend().textExtent(font_, caption_);
+Size TLabel::measure(std::string_view caption) const {
+    return Parent()->backend().textExtent(font_, caption);
 }
 
 void TLabel::adjustSize() {
-    if (!Parent()) return;
-    const Size extent = measure();
+    if (Parent()) sizeTo(measure(caption_));
+}
+
+void TLabel::sizeTo(Size extent) {
     setBounds({Left(), Top(), extent.width, extent.height});
 }
 
-ChangedColumns TLabel::columnsChangedBy(std::string_view caption) const {
+ChangedColumns TLabel::columnsChangedBy(std::string_view caption, int widest) const {
     Backend& backend = Parent()->backend();
     const auto width64 = [&](std::string_view text) { return backend.textAdvance64(font_, text); };
-    return changedColumns(width64, font_, caption_, caption);
+    return changedColumns(width64, font_, caption_, caption, widest);
 }
 
+// The new caption is measured once, for its rectangle and for the columns it changes.
 void TLabel::setCaption(std::string_view caption) {
     if (caption == caption_) return;
     if (!Parent()) {
@@ -28,9 +33,10 @@ void TLabel::setCaption(std::string_view caption) {
         return;
     }
     const Rect before = BoundsRect();
-    const ChangedColumns columns = columnsChangedBy(caption);
+    const Size extent = measure(caption);
+    const ChangedColumns columns = columnsChangedBy(caption, std::max(before.width, extent.width));
     caption_.assign(caption);
-    adjustSize();
+    sizeTo(extent);
     const Rect rows = unite(before, BoundsRect());
     invalidate({Left() + columns.from, rows.top, columns.to - columns.from, rows.height});
 }

@@ -25,8 +25,9 @@ class TLabel : public TControl {
     void paint(Canvas& canvas, const Rect& dirty) const override;
 
   private:
-    Size measure() const;
-    ChangedColumns columnsChangedBy(std::string_view caption) const;
+    Size measure(std::string_view caption) const;
+    void sizeTo(Size extent);
+    ChangedColumns columnsChangedBy(std::string_view caption, int widest) const;
     std::string caption_;
     FontRequest font_;
 };

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -31,12 +32,18 @@ QImage shown(QtFonts& fonts, const FontRequest& font, const std::string& text) {
     return image;
 }
 
+// The wider caption's rectangle, as a label measures it.
+int widest(QtFonts& fonts, const FontRequest& font, const std::string& a, const std::string& b) {
+    return std::max(fonts.extent(font, a).width, fonts.extent(font, b).width);
+}
+
 // What the window shows after the old caption, when only the changed columns are painted
 // again: the background under them, then the new caption clipped to them.
 QImage repainted(QtFonts& fonts, const FontRequest& font, const std::string& before,
                  const std::string& after) {
     const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
-    const ChangedColumns columns = changedColumns(width64, font, before, after);
+    const ChangedColumns columns =
+        changedColumns(width64, font, before, after, widest(fonts, font, before, after));
     const QRect dirty(kAt.x + columns.from, kAt.y, columns.to - columns.from,
                       fonts.extent(font, after).height);
     QImage image = shown(fonts, font, before);
@@ -58,7 +65,8 @@ TEST(CaptionRepaint, TheChangedColumnsAloneMakeTheNewCaption) {
                          "\" -> \"" + after + "\"");
             EXPECT_TRUE(repainted(fonts, font, before, after) == shown(fonts, font, after));
             const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
-            const ChangedColumns columns = changedColumns(width64, font, before, after);
+            const ChangedColumns columns =
+                changedColumns(width64, font, before, after, widest(fonts, font, before, after));
             if (columns.to - columns.from < fonts.extent(font, after).width) ++narrowed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qm {
@@ -24,6 +25,14 @@ int fractional64(std::string_view text) {
     int width = 0;
     for (const char c : text) width += c == '1' ? 400 : c == '7' ? 392 : 384;
     return width;
+}
+
+// The wider caption's rectangle, as a label measures it before asking for the columns.
+template <class Width64>
+ChangedColumns columnsOf(const Width64& width64, const FontRequest& font, std::string_view before,
+                         std::string_view after) {
+    const int widest = caption_change::ceilPixels(std::max(width64(before), width64(after)));
+    return changedColumns(width64, font, before, after, widest);
 }
 
 struct Case {
@@ -55,21 +64,21 @@ TEST(ChangedColumns, CoverWhatMovesAndSpareTheHeadAndAnAlignedTail) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(changedColumns(kerned64, kFont, c.before, c.after), c.expected);
+        EXPECT_EQ(columnsOf(kerned64, kFont, c.before, c.after), c.expected);
     }
 }
 
 // "10 " and "17 " both round to 18 pixels, yet the tail after them starts an eighth of a pixel
 // apart, which antialiased glyphs show.
 TEST(ChangedColumns, ATailMovedByAFractionOfAPixelIsRepainted) {
-    EXPECT_EQ(changedColumns(fractional64, kFont, "10 MB", "17 MB"), (ChangedColumns{2, 35}));
-    EXPECT_EQ(changedColumns(fractional64, kFont, "10 MB", "13 MB"), (ChangedColumns{2, 17}));
+    EXPECT_EQ(columnsOf(fractional64, kFont, "10 MB", "17 MB"), (ChangedColumns{2, 35}));
+    EXPECT_EQ(columnsOf(fractional64, kFont, "10 MB", "13 MB"), (ChangedColumns{2, 17}));
 }
 
 TEST(ChangedColumns, TheMarginGrowsWithTheFont) {
     const FontRequest large{"Trebuchet MS", -40, kRed, false};
-    const ChangedColumns small = changedColumns(kerned64, kFont, "1234 MB", "1238 MB");
-    const ChangedColumns big = changedColumns(kerned64, large, "1234 MB", "1238 MB");
+    const ChangedColumns small = columnsOf(kerned64, kFont, "1234 MB", "1238 MB");
+    const ChangedColumns big = columnsOf(kerned64, large, "1234 MB", "1238 MB");
     EXPECT_LT(big.from, small.from);
     EXPECT_GT(big.to, small.to);
 }
