@@ -2,8 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/qt_x11_display.h"
 
 namespace qm {
 
@@ -28,31 +31,34 @@ void QtFramePacer::setBarValue(int value) {
     request();
 }
 
+// At least a frame ahead, so that a loop which does wait hands over before the timer fires.
 void QtFramePacer::request() {
-    if (due()) {
-        handOver();
-        return;
-    }
     if (latest_.isActive()) return;
-    const auto wait = last_ + kLatest - std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    const auto wait = std::max(last_ + kLatest - now, kFrame);
     latest_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
 void QtFramePacer::handOverIfDue() {
-    if (latest_.isActive() && due()) handOver();
+    if (pending() && due()) handOver();
 }
 
 bool QtFramePacer::due() const {
     return std::chrono::steady_clock::now() - last_ >= kFrame;
 }
 
+bool QtFramePacer::pending() const {
+    return !dirty_.isEmpty() || barValue_.has_value();
+}
+
 void QtFramePacer::handOver() {
     latest_.stop();
     last_ = std::chrono::steady_clock::now();
-    if (!dirty_.isEmpty()) window_.update(dirty_);
-    dirty_ = QRegion();
-    if (barValue_ && bar_) bar_->showFilled(*barValue_);
+    if (barValue_ && bar_ && bar_->showFilled(*barValue_)) dirty_ += bar_->geometry();
     barValue_.reset();
+    if (dirty_.isEmpty()) return;
+    window_.repaint(std::exchange(dirty_, QRegion()));
+    flushX11Requests();
 }
 
 }  // namespace qm

@@ -11,12 +11,12 @@ namespace qm {
 
 class QtProgressBar;
 
-// Hands the window's changes to Qt at most once per display frame (60 Hz): captions and the
-// bar change on every 10 ms tick, but a screen shows no more. A change made a frame or more
-// after the last hand-over goes at once. One made sooner goes when the event loop is next about
-// to wait once that frame has passed, which is the end of the next tick's work, so painting
-// adds no wake-up of its own; a timer two frames after the last hand-over covers a loop that
-// nothing wakes.
+// Shows the window's changes at most once per display frame (60 Hz): captions and the bar
+// change on every 10 ms tick, but a screen shows no more. Changes are gathered until the event
+// loop is about to wait, which is the end of a tick's work, and are then painted at once and
+// sent to the server together, once a frame has passed since the last time. Painting there,
+// not through a posted update, costs no further pass of the loop and no wake-up of its own. A
+// timer two frames after the last hand-over covers a loop that nothing wakes.
 class QtFramePacer {
   public:
     explicit QtFramePacer(QWidget& window);
@@ -32,6 +32,7 @@ class QtFramePacer {
     void request();
     void handOverIfDue();
     bool due() const;
+    bool pending() const;
     void handOver();
 
     QWidget& window_;

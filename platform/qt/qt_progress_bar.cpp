@@ -23,14 +23,19 @@ QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& boun
     setCursor(Qt::ArrowCursor);
 }
 
-// The value follows too, for accessibility, with updates held so that QProgressBar does not
-// paint at once on its own; enabling them again asks for the one repaint.
-void QtProgressBar::showFilled(int pixels) {
-    if (pixels == filled_) return;
+// The value follows too, for accessibility, with updates held so that QProgressBar neither
+// paints at once nor posts an update of its own: the owner repaints the bar with the rest.
+bool QtProgressBar::showFilled(int pixels) {
+    if (pixels == filled_) return false;
     filled_ = pixels;
-    setUpdatesEnabled(false);
+    if (!updatesEnabled()) {
+        setValue(pixels);
+        return true;
+    }
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setValue(pixels);
-    setUpdatesEnabled(true);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    return true;
 }
 
 void QtProgressBar::paintEvent(QPaintEvent*) {

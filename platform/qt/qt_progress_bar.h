@@ -9,14 +9,16 @@ namespace qm {
 
 // The bar child window. It keeps its presses to itself, as a child window does, reports its
 // moves in its own coordinates and passes context-menu and tooltip requests on to the window.
-// Its fill is set in pixels of its width and shown on the next paint: QProgressBar's own value
-// repaints only once it has moved by a chunk's width (9 pixels in most styles).
+// Its fill is set in pixels of its width and shown on the next paint, which its owner asks for:
+// QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in most
+// styles).
 class QtProgressBar final : public QProgressBar {
   public:
     QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds);
 
     int filled() const { return filled_; }
-    void showFilled(int pixels);
+    // Whether the fill changed, so that the bar needs a repaint.
+    bool showFilled(int pixels);
 
   protected:
     bool event(QEvent* event) override;

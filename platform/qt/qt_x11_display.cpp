@@ -59,4 +59,10 @@ void flushX11RequestsBeforeEachWait() {
                      qGuiApp, [connection] { xcb_flush(connection); });
 }
 
+void flushX11Requests() {
+    // The offscreen platform answers as X11 too, without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) xcb_flush(x11->connection());
+}
+
 }  // namespace qm

@@ -19,4 +19,7 @@ void requireX11Display();
 // Does nothing on a platform other than X11. Call once the application object exists.
 void flushX11RequestsBeforeEachWait();
 
+// Sends every queued X request now. Does nothing on a platform other than X11.
+void flushX11Requests();
+
 }  // namespace qm
