@@ -5,8 +5,8 @@
 #   endurance       ten million ticks and a thousand fade cycles under ASan, LSan and UBSan
 #   whole program   CPU time of the real widget and of the X server under Xvfb with
 #                   picom --backend xrender, beside Debian's conky showing the same figures at
-#                   the same 10 ms interval, one after the other on a fresh display each; the
-#                   Windows build under Wine the same way, where it can be cross-built
+#                   the same 10 ms interval, both at the same time, each on a display of its own;
+#                   the Windows build under Wine beside them, where it can be cross-built
 #   fade-in         wall time of the start-up fade, from the X server's timestamps
 #   memory          private memory and RSS of the widget and of conky, after start and later
 # Each target is printed as a figure measured in this one run, so that the load of the machine
@@ -17,13 +17,12 @@
 # Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N] [--rounds N] [--quick]
 #   --memory-seconds  how long the memory check runs (default 600)
 #   --cpu-seconds     the CPU window of each whole-program run (default 10)
-#   --rounds          how many times every whole-program run is made, in turn with the
-#                     others; each figure is the sum over all rounds (default 3), so that a
-#                     spell of load elsewhere on the machine weighs on every program alike
+#   --rounds          how many times the whole-program runs are made; each figure is the sum
+#                     over all rounds (default 3)
 #   --quick           only the fade-in and the whole-program runs (no per-sample benchmarks,
 #                     endurance or memory run), for comparing two builds
 #   --widget PATH     measure this Linux binary instead of the one built here
-# The defaults take about 25 minutes after the build. Exits non-zero only when a measurement
+# The defaults take about 20 minutes after the build. Exits non-zero only when a measurement
 # could not be made or the endurance run failed; a missed target is reported, not an error.
 # Instructions per tick, which other load cannot disturb: bash bench/instructions.sh.
 set -euo pipefail
@@ -151,7 +150,10 @@ PF : $swap/$swapmax
 EOF
 
 # Time on a CPU of every thread of a process, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d", t}'; }
+cpu_ns() {
+    [ -n "$1" ] || { echo 0; return; }
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d", t}'
+}
 percent() { awk -v t="$1" -v s="$(( cpu_seconds * rounds ))" 'BEGIN {printf "%.2f", t / 1e9 / s * 100}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
@@ -211,12 +213,12 @@ samples_per_second() {
     echo $(( n / 2 ))
 }
 
-# Whether the screen differs between two shots a second apart.
+# Whether the screen of display $1 differs between two shots a second apart.
 screen_changes() {
     local a b
-    a=$(DISPLAY="$display" xwd -root -silent | md5sum)
+    a=$(DISPLAY="$1" xwd -root -silent | md5sum)
     sleep 1
-    b=$(DISPLAY="$display" xwd -root -silent | md5sum)
+    b=$(DISPLAY="$1" xwd -root -silent | md5sum)
     [ "$a" != "$b" ] && echo yes || echo no
 }
 
@@ -233,55 +235,91 @@ wineserver_of() {
         fi
     done
 }
-# measure KEY CONDITION COMMAND...: one program alone on a fresh display, CPU over the window.
-measure() {
-    local key="$1" condition="$2"
-    shift 2
-    start_display
-    local feed="" launch=("$@") source=""
+
+# The programs measured, by key; the floor is a bare 10 ms sleep + pread and needs no display.
+declare -A pid_of xvfb_of picom_of display_of
+command_of() {
+    case "$1" in
+        widget) command=("$widget") ;;
+        conky) command=(conky -c "$work/conky.conf") ;;
+        wine) command=(env WINEPREFIX="$wineprefix" WINEDEBUG=-all "$root/tests/wine/wine-run.sh"
+            "$windows_exe") ;;
+        floor) command=("$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 60 ))) ;;
+    esac
+}
+# launch KEY CONDITION: starts one program on a fresh display of its own.
+launch() {
+    local key="$1" condition="$2" source="" command
+    command_of "$key"
+    xvfb_of[$key]=""; picom_of[$key]=""; display_of[$key]=""
+    if [ "$key" != floor ]; then
+        start_display
+        xvfb_of[$key]=$xvfb_pid; picom_of[$key]=$picom_pid; display_of[$key]=$display
+        children+=("$xvfb_pid" "$picom_pid")
+        xvfb_pid=""; picom_pid=""
+    fi
     case "$condition" in
-        changing)
-            cat /proc/meminfo >"$fed"
-            "$build/bench/qm_meminfo_feed" "$fed" $(( warmup_seconds + cpu_seconds + 30 )) &
-            feed=$!
-            children+=("$feed")
-            source="$fed"
-            ;;
+        changing) source="$fed" ;;
         steady) source="$frozen" ;;
     esac
     if [ -n "$source" ]; then
-        launch=(unshare -m --propagation private sh -c \
-            'mount --bind "$0" /proc/meminfo && exec "$@"' "$source" "$@")
+        command=(unshare -m --propagation private sh -c \
+            'mount --bind "$0" /proc/meminfo && exec "$@"' "$source" "${command[@]}")
     fi
-    DISPLAY="$display" "${launch[@]}" >>"$work/$key.log" 2>&1 &
-    local pid=$!
-    children+=("$pid")
+    [ "$key" = wine ] && { WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true; }
+    DISPLAY="${display_of[$key]}" "${command[@]}" >>"$work/$key.log" 2>&1 &
+    pid_of[$key]=$!
+    children+=("${pid_of[$key]}")
     # Wine starts its own system processes first: the window marks the end of the start.
     if [ "$key" = wine ]; then
-        DISPLAY="$display" timeout 120 xdotool search --sync --onlyvisible --name '^Quellmark$' \
-            >/dev/null 2>&1 || true
+        DISPLAY="${display_of[$key]}" timeout 120 xdotool search --sync --onlyvisible \
+            --name '^Quellmark$' >/dev/null 2>&1 || true
     fi
+}
+# measure CONDITION KEY...: the programs named run at the same time, each on a display of its
+# own, and their CPU is counted over the same window, so that whatever else loads the machine
+# then weighs on each of them alike. The figures of every round are added up.
+measure() {
+    local condition="$1" key feed=""
+    shift
+    if [ "$condition" = changing ]; then
+        cat /proc/meminfo >"$fed"
+        "$build/bench/qm_meminfo_feed" "$fed" $(( warmup_seconds + cpu_seconds + 180 )) &
+        feed=$!
+        children+=("$feed")
+    fi
+    for key in "$@"; do launch "$key" "$condition"; done
     sleep "$warmup_seconds"
-    kill -0 "$pid" 2>/dev/null || { echo "$key ($condition) did not stay up" >&2; exit 1; }
-    local p0 x0 c0 s0 server
-    server=$(wineserver_of "$key")
-    p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xvfb_pid"); c0=$(cpu_ns "$picom_pid")
-    s0=$([ -n "$server" ] && cpu_ns "$server" || echo 0)
+    declare -A p0 x0 c0 s0 server
+    for key in "$@"; do
+        kill -0 "${pid_of[$key]}" 2>/dev/null || { echo "$key ($condition) did not stay up" >&2; exit 1; }
+        server[$key]=$(wineserver_of "$key")
+    done
+    for key in "$@"; do
+        p0[$key]=$(cpu_ns "${pid_of[$key]}"); x0[$key]=$(cpu_ns "${xvfb_of[$key]}")
+        c0[$key]=$(cpu_ns "${picom_of[$key]}"); s0[$key]=$(cpu_ns "${server[$key]}")
+    done
     sleep "$cpu_seconds"
-    local at="$key,$condition"
-    cpu[$at]=$(( ${cpu[$at]:-0} + $(cpu_ns "$pid") - p0 ))
-    xcpu[$at]=$(( ${xcpu[$at]:-0} + $(cpu_ns "$xvfb_pid") - x0 ))
-    ccpu[$at]=$(( ${ccpu[$at]:-0} + $(cpu_ns "$picom_pid") - c0 ))
-    scpu[$at]=$(( ${scpu[$at]:-0} + $([ -n "$server" ] && cpu_ns "$server" || echo 0) - s0 ))
-    if [ "$key" = floor ]; then
-        rate[$key,$condition]="-"
-        shown[$key,$condition]="-"
-    else
-        rate[$key,$condition]=$(samples_per_second "$pid")
-        shown[$key,$condition]=$(screen_changes)
-    fi
-    stop "$pid" $feed
-    stop_display
+    local at
+    for key in "$@"; do
+        at="$key,$condition"
+        cpu[$at]=$(( ${cpu[$at]:-0} + $(cpu_ns "${pid_of[$key]}") - ${p0[$key]} ))
+        xcpu[$at]=$(( ${xcpu[$at]:-0} + $(cpu_ns "${xvfb_of[$key]}") - ${x0[$key]} ))
+        ccpu[$at]=$(( ${ccpu[$at]:-0} + $(cpu_ns "${picom_of[$key]}") - ${c0[$key]} ))
+        scpu[$at]=$(( ${scpu[$at]:-0} + $(cpu_ns "${server[$key]}") - ${s0[$key]} ))
+    done
+    for key in "$@"; do
+        if [ "$key" = floor ]; then
+            rate[$key,$condition]="-"
+            shown[$key,$condition]="-"
+        else
+            rate[$key,$condition]=$(samples_per_second "${pid_of[$key]}")
+            shown[$key,$condition]=$(screen_changes "${display_of[$key]}")
+        fi
+    done
+    for key in "$@"; do stop "${pid_of[$key]}"; done
+    [ -n "$feed" ] && stop "$feed"
+    for key in "$@"; do stop ${picom_of[$key]} ${xvfb_of[$key]}; done
 }
 
 echo
@@ -301,7 +339,8 @@ fade_line=$(grep 'wall time' "$work/fade.txt" || echo "fade-in: not measured")
 conditions=(live)
 [ "$can_bind" -eq 1 ] && conditions+=(changing steady)
 echo
-echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up, each alone on a fresh Xvfb + picom"
+echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up; in each, the"
+echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live one)"
 echo "   live:     the machine's own /proc/meminfo, as it moves"
 if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
@@ -314,16 +353,15 @@ if [ -n "$windows_exe" ]; then
 fi
 for round in $(seq "$rounds"); do
     echo "   round $round of $rounds"
+    # Which starts first, and so which display it gets, changes from round to round.
+    if [ $(( round % 2 )) -eq 1 ]; then pair=(widget conky); else pair=(conky widget); fi
     for condition in "${conditions[@]}"; do
-        measure widget "$condition" "$widget"
-        measure conky "$condition" conky -c "$work/conky.conf"
-        if [ -n "$windows_exe" ]; then
-            WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true
-            measure wine "$condition" env WINEPREFIX="$wineprefix" WINEDEBUG=-all \
-                "$root/tests/wine/wine-run.sh" "$windows_exe"
-        fi
+        keys=()
+        [ -n "$windows_exe" ] && keys+=(wine)
+        keys+=("${pair[@]}")
+        [ "$condition" = live ] && keys+=(floor)
+        measure "$condition" "${keys[@]}"
     done
-    measure floor live "$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 10 ))
 done
 
 echo
