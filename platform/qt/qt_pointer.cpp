@@ -5,12 +5,13 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "platform/qt/qt_x11_display.h"
+
 namespace qm {
 
 bool pointerButtonHeld() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    xcb_connection_t* connection = x11->connection();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) return false;

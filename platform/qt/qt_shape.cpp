@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <vector>
 
+#include "platform/qt/qt_x11_display.h"
+
 namespace qm {
 
 QRegion regionWithout(const QImage& content, Rgb key) {
@@ -26,17 +28,15 @@ QRegion regionWithout(const QImage& content, Rgb key) {
 }
 
 bool setDeviceShape(QWidget& window, const QRegion& deviceRegion) {
-    // The interface answers on other platforms too, without a connection.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return false;
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(static_cast<std::size_t>(deviceRegion.rectCount()));
     for (const QRect& r : deviceRegion)
         rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
                          static_cast<std::uint16_t>(r.width()),
                          static_cast<std::uint16_t>(r.height())});
-    xcb_connection_t* connection = x11->connection();
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
                          XCB_CLIP_ORDERING_UNSORTED, static_cast<xcb_window_t>(window.winId()), 0,
                          0, static_cast<std::uint32_t>(rects.size()), rects.data());

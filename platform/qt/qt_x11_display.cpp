@@ -51,18 +51,20 @@ void requireX11Display() {
     throw Exception("Cannot open X display \"" + display + "\"");
 }
 
-void flushX11RequestsBeforeEachWait() {
+xcb_connection_t* x11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    xcb_connection_t* connection = x11->connection();
+    return x11 ? x11->connection() : nullptr;
+}
+
+void flushX11RequestsBeforeEachWait() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      qGuiApp, [connection] { xcb_flush(connection); });
 }
 
 void flushX11Requests() {
-    // The offscreen platform answers as X11 too, without a connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection()) xcb_flush(x11->connection());
+    if (xcb_connection_t* connection = x11Connection()) xcb_flush(connection);
 }
 
 }  // namespace qm

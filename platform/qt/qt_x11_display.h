@@ -1,6 +1,12 @@
 #pragma once
 
+struct xcb_connection_t;
+
 namespace qm {
+
+// Qt's own connection to the X server, or nullptr on another platform. The offscreen platform
+// answers as X11 too, without a connection.
+xcb_connection_t* x11Connection();
 
 // Makes Qt use X11 unless the user chose a platform: on a Wayland session the window must
 // place itself, which only XWayland allows.

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_x11_screen_size.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -9,16 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/qt_x11_display.h"
+
 namespace qm {
-
-namespace {
-
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-}  // namespace
 
 std::optional<Size> x11ScreenSize() {
     xcb_connection_t* connection = x11Connection();
