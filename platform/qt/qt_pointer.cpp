@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "platform/qt/qt_x11_display.h"
@@ -10,7 +9,6 @@
 namespace qm {
 
 bool pointerButtonHeld() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

@@ -3,7 +3,6 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <vector>
 
 #include "platform/qt/qt_x11_display.h"
@@ -28,7 +27,6 @@ QRegion regionWithout(const QImage& content, Rgb key) {
 }
 
 bool setDeviceShape(QWidget& window, const QRegion& deviceRegion) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     xcb_connection_t* connection = x11Connection();
     if (!connection) return false;
     std::vector<xcb_rectangle_t> rects;

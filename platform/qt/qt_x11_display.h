@@ -4,8 +4,8 @@ struct xcb_connection_t;
 
 namespace qm {
 
-// Qt's own connection to the X server, or nullptr on another platform. The offscreen platform
-// answers as X11 too, without a connection.
+// Qt's own connection to the X server, or nullptr on another platform. The check is by name:
+// the offscreen platform answers as X11 too, with no connection or one of its own.
 xcb_connection_t* x11Connection();
 
 // Makes Qt use X11 unless the user chose a platform: on a Wayland session the window must
