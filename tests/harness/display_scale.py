@@ -26,10 +26,10 @@ def device_group(design, scale):
     return range(math.ceil(design * scale), math.ceil((design + 1) * scale))
 
 
-def check_scaled_pixels(test, shot, origin, scale, root_colour):
+def check_key_and_frame(test, shot, origin, scale, root_colour):
     """Asserts on `test` that the window at screen point `origin` shows no key colour, lets
-    the root show through its whole frame, shows the panel right inside its straight edges,
-    and draws its ornament for the device's pixels rather than enlarging it."""
+    the root show through its whole frame and shows the panel right inside its straight
+    edges."""
     x, y = origin
     width, height = scaled(328, scale), scaled(143, scale)
     points = [(px, py) for py in range(height) for px in range(width)]
@@ -46,6 +46,11 @@ def check_scaled_pixels(test, shot, origin, scale, root_colour):
         inside = shot.pixel(x + px, y + middle)
         test.assertNotEqual(inside, root_colour, f"no panel at column {px}")
         test.assertFalse(is_magenta(inside), f"key colour at column {px}")
+
+
+def check_ornament_drawn(test, shot, origin, scale):
+    """Asserts on `test` that the ornament is drawn for the device's pixels: an enlarged
+    picture would fill each design pixel's device pixels with one colour."""
     varied, blocks = ornament_variation(shot, origin, scale)
     test.assertGreater(varied, blocks // 4,
                        f"only {varied} of {blocks} blocks vary: an enlarged picture")

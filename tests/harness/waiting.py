@@ -24,6 +24,17 @@ def wait_for(probe, timeout, what, interval=0.02):
         time.sleep(interval)
 
 
+def settled(probe, timeout, what, interval=0.2):
+    """The first value of `probe` read twice in a row: a screen the compositor has settled."""
+    readings = []
+
+    def twice():
+        readings.append(probe())
+        return readings[-1] if len(readings) > 1 and readings[-1] == readings[-2] else None
+
+    return wait_for(twice, timeout, what, interval)
+
+
 def sample(probe, seconds, interval=0.02):
     """Values of `probe` taken over `seconds`."""
     values = []
