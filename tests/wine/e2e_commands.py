@@ -2,7 +2,8 @@
 
 import unittest
 
-from wine_session import OPACITY_220, ROOT_COLOR, WineSession, wait_for
+from harness.waiting import Timeout, wait_for
+from wine_session import OPACITY_220, ROOT_COLOR, WineSession
 
 LEFT, TOP = 1572, 877
 # A point of the panel that no label, picture or bar covers.
@@ -14,7 +15,7 @@ FRAME = (LEFT + 3, TOP + 70)
 
 
 def shape(window):
-    return (window.wid, window.x, window.y, window.width, window.height)
+    return (window.id, window.x, window.y, window.width, window.height)
 
 
 def new_windows(session, before):
@@ -26,7 +27,7 @@ def new_windows(session, before):
 
 
 def gone(session, window):
-    return not any(w.wid == window.wid and w.width > 1 and session.mapped(w)
+    return not any(w.id == window.id and w.width > 1 and session.mapped(w)
                    for w in session.windows())
 
 
@@ -42,7 +43,7 @@ class Commands(unittest.TestCase):
             session.wait_faded_in(window)
             before = session.windows()
             session.click(*FRAME, button=3)
-            with self.assertRaises(AssertionError, msg="a click on the frame opens nothing"):
+            with self.assertRaises(Timeout, msg="a click on the frame opens nothing"):
                 wait_new_window(session, before, timeout=3)
             session.click(*PANEL, button=3)
             menu = wait_new_window(session, before)
@@ -83,7 +84,7 @@ class Commands(unittest.TestCase):
             session.click(*PANEL)
             session.key(*PANEL, "ctrl+shift+F4")
             # The close fade would take the opacity down from 220 within a second.
-            with self.assertRaises(AssertionError):
+            with self.assertRaises(Timeout):
                 wait_for(lambda: session.opacity(window) != OPACITY_220, 3,
                          "a change of opacity", 0.1)
             self.assertIsNone(session.app.poll())
