@@ -24,7 +24,7 @@ def stepped_drag(session, start, end, steps=5, button=1, step_pause=0.05, hold=0
     (x, y), (end_x, end_y) = start, end
     chain = ["mousemove", x, y]
     for key in keys:
-        chain += ["keydown", key]
+        chain += ["sleep", "0.1", "keydown", key]
     chain += ["sleep", "0.1", "mousedown", button]
     for step in range(1, steps + 1):
         chain += ["sleep", step_pause, "mousemove", x + (end_x - x) * step // steps,
@@ -33,5 +33,5 @@ def stepped_drag(session, start, end, steps=5, button=1, step_pause=0.05, hold=0
     if release:
         chain += ["mouseup", button]
         for key in reversed(keys):
-            chain += ["keyup", key]
+            chain += ["sleep", "0.1", "keyup", key]
     session.xdotool(*chain)
