@@ -23,6 +23,10 @@ ROOT_COLOR_NAME = "#204080"
 OPACITY_220 = 220 * 0x01010101
 
 
+def _place(window):
+    return window.id, window.x, window.y, window.width, window.height
+
+
 class VirtualDisplay:
     """An Xvfb of its own, and the Wine prefix to use with it. On exit
     every Wine process of the prefix and the X server are ended."""
@@ -101,12 +105,32 @@ class WineSession(VirtualDisplay):
         """The top-level X windows of the program."""
         return [w for w in self.query.top_level_windows() if w.wm_class.lower().endswith(".exe")]
 
+    def new_windows(self, before):
+        """Windows shown since the listing `before`: new ones, or hidden ones (Wine parks
+        those at 1 x 1) that now have a size and place."""
+        known = {_place(w) for w in before}
+        return [w for w in self.windows()
+                if _place(w) not in known and w.width > 1 and self.mapped(w)]
+
+    def wait_new_window(self, before, timeout=30):
+        return wait_for(lambda: self.new_windows(before) or None, timeout, "a new window",
+                        0.2)[0]
+
+    def gone(self, window):
+        """Whether `window` is destroyed, unmapped or parked at 1 x 1."""
+        return not any(w.id == window.id and w.width > 1 and self.mapped(w)
+                       for w in self.windows())
+
     def mapped(self, window):
         """False too for a window destroyed meanwhile."""
         info = self.query.window_info(window.id)
         return bool(info and info.viewable)
 
     def widget(self, size=SIZE):
+        """The widget's window at `size`, or None; fails at once once the program has ended."""
+        if self.app and self.app.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.app.returncode} "
+                                 "before showing its window")
         return next((w for w in self.windows()
                      if w.name == NAME and (w.width, w.height) == size), None)
 
