@@ -1,8 +1,10 @@
 #include "platform/qt/qt_backend.h"
 
+#include <QAccessible>
 #include <cstdlib>
 
 #include "platform/exception.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_locale.h"
@@ -27,6 +29,7 @@ QtBackend::QtBackend(std::string programName)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new QtTooltipStyle);
     flushX11RequestsBeforeEachWait();
+    installWindowAccessibleFactory();
 }
 
 QtBackend::~QtBackend() = default;
@@ -101,15 +104,14 @@ Point QtBackend::clientToScreen(Point client) {
 // Qt's bars are drawn continuous in every style, which is what the smooth style asks for.
 void QtBackend::createProgressBar(const Rect& bounds, bool) {
     window().createProgressBar(bounds);
+    showBarAccessible(window());
 }
 
-// The bar works in pixels of its own width, so that a new position costs nothing unless the
-// filled length changes (QProgressBar does work on every value change, shown or not).
+// The fill works in pixels of the bar's own width, so that a new position costs nothing unless
+// the filled length changes (QProgressBar does work on every value change, shown or not).
 void QtBackend::setProgressRange(int min, int max) {
     rangeMin_ = min;
     rangeMax_ = max;
-    QtProgressBar& bar = window().progressBar();
-    bar.setRange(0, bar.width());
 }
 
 void QtBackend::setProgressPosition(int position) {
@@ -159,6 +161,16 @@ Rect QtBackend::workAreaFor(const Rect& window) {
 
 std::string QtBackend::decimalSeparator() {
     return localeDecimalSeparator();
+}
+
+// Qt turns accessibility on whenever the desktop's accessibility bus is there, so this is the
+// cheapest honest answer it has.
+bool QtBackend::accessibilityListening() {
+    return QAccessible::isActive();
+}
+
+void QtBackend::accessibleChanged(std::size_t child) {
+    announceAccessibleChange(window(), child);
 }
 
 }  // namespace qm

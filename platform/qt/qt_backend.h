@@ -59,6 +59,9 @@ class QtBackend final : public Backend {
     MemoryStatus memoryStatus() override { return meminfo_.sample(); }
     std::string decimalSeparator() override;
 
+    bool accessibilityListening() override;
+    void accessibleChanged(std::size_t child) override;
+
   private:
     QtWindow& window();
 

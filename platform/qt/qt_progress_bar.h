@@ -11,7 +11,7 @@ namespace qm {
 // moves in its own coordinates and passes context-menu and tooltip requests on to the window.
 // Its fill is set in pixels of its width and shown on the next paint, which its owner asks for:
 // QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in most
-// styles).
+// styles). Its value is the share in percent, for screen readers only.
 class QtProgressBar final : public QProgressBar {
   public:
     QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds);
@@ -19,6 +19,8 @@ class QtProgressBar final : public QProgressBar {
     int filled() const { return filled_; }
     // Whether the fill changed, so that the bar needs a repaint.
     bool showFilled(int pixels);
+    // The value screen readers hear, in percent; Qt announces it.
+    void showPercent(int percent);
 
   protected:
     bool event(QEvent* event) override;
