@@ -50,7 +50,7 @@ done
 
 . "$root/scripts/deps.sh"
 qm_install $QM_PKGS_BUILD $QM_PKGS_WINDOWS libbenchmark-dev xvfb xauth picom xdotool conky-std strace \
-    x11-apps util-linux
+    x11-apps util-linux at-spi2-core dbus-daemon dbus-bin
 
 echo "== Build (Release, $build)"
 mkdir -p "$build"
@@ -259,13 +259,15 @@ launch() {
         xvfb_pid=""; picom_pid=""
     fi
     case "$condition" in
-        changing) source="$fed" ;;
+        changing | a11y) source="$fed" ;;
         steady) source="$frozen" ;;
     esac
     if [ -n "$source" ]; then
         command=(unshare -m --propagation private sh -c \
             'mount --bind "$0" /proc/meminfo && exec "$@"' "$source" "${command[@]}")
     fi
+    # env executes the program in its place, so the process measured stays the program.
+    [ "$condition" = a11y ] && command=(env DBUS_SESSION_BUS_ADDRESS="$bus_address" "${command[@]}")
     [ "$key" = wine ] && { WINEPREFIX="$wineprefix" wineserver -k 2>/dev/null || true; }
     DISPLAY="${display_of[$key]}" "${command[@]}" >>"$work/$key.log" 2>&1 &
     pid_of[$key]=$!
@@ -282,7 +284,8 @@ launch() {
 measure() {
     local condition="$1" key feed=""
     shift
-    if [ "$condition" = changing ]; then
+    [ "$condition" = a11y ] && start_accessibility_bus
+    if [ "$condition" = changing ] || [ "$condition" = a11y ]; then
         cat /proc/meminfo >"$fed"
         "$build/bench/qm_meminfo_feed" "$fed" $(( warmup_seconds + cpu_seconds + 180 )) &
         feed=$!
@@ -320,6 +323,27 @@ measure() {
     for key in "$@"; do stop "${pid_of[$key]}"; done
     [ -n "$feed" ] && stop "$feed"
     for key in "$@"; do stop ${picom_of[$key]} ${xvfb_of[$key]}; done
+    [ "$condition" = a11y ] && stop $bus_launcher_pid $bus_pid
+    return 0
+}
+
+# A session bus with the accessibility bus on it, as a desktop starts them, and nobody listening.
+bus_address="" bus_pid="" bus_launcher_pid=""
+start_accessibility_bus() {
+    bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus.pid")
+    bus_pid=$(cat "$work/bus.pid")
+    children+=("$bus_pid")
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >>"$work/at-spi.log" 2>&1 &
+    bus_launcher_pid=$!
+    children+=("$bus_launcher_pid")
+    for _ in $(seq 100); do
+        DBUS_SESSION_BUS_ADDRESS="$bus_address" dbus-send --session --dest=org.a11y.Bus \
+            --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the accessibility bus did not start" >&2
+    exit 1
 }
 
 echo
@@ -338,6 +362,7 @@ fade_line=$(grep 'wall time' "$work/fade.txt" || echo "fade-in: not measured")
 
 conditions=(live)
 [ "$can_bind" -eq 1 ] && conditions+=(changing steady)
+[ "$can_bind" -eq 1 ] && [ -x /usr/libexec/at-spi-bus-launcher ] && conditions+=(a11y)
 echo
 echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up; in each, the"
 echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live one)"
@@ -345,6 +370,7 @@ echo "   live:     the machine's own /proc/meminfo, as it moves"
 if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
     echo "   steady:   a frozen copy, so every tick rewrites equal figures"
+    echo "   a11y:     as changing, with the accessibility bus running and nobody listening"
 fi
 if [ -n "$windows_exe" ]; then
     # The prefix is made once, before any window is measured.
@@ -397,9 +423,9 @@ for condition in "${conditions[@]}"; do
             "X server $(percent "$wx") %; / conky = $(ratio "$ww" "$c")"
     fi
     case "$condition" in
-        changing)
-            verdict "Changing: widget CPU / conky's" "$(ratio "$w" "$c")" 0.25
-            verdict "Changing: X server CPU, widget / conky" "$(ratio "$xw" "$xc")" 0.3
+        changing | a11y)
+            verdict "${condition^}: widget CPU / conky's" "$(ratio "$w" "$c")" 0.25
+            verdict "${condition^}: X server CPU, widget / conky" "$(ratio "$xw" "$xc")" 0.3
             ;;
         *)
             verdict "${condition^}: widget CPU above the floor ($floor %), % of a core" \

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/accessible_child.h"
 #include "platform/bitmap.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
@@ -66,6 +67,8 @@ class WindowSink {
     virtual void windowMoved(Point topLeft, bool settled) = 0;
     // The set of monitors, or the size of one, changed.
     virtual void screensChanged() = 0;
+    // What a screen reader finds in the window, as it is now: the figure texts, then the bar.
+    virtual std::vector<AccessibleChild> accessibleChildren() = 0;
 };
 
 struct MenuEntry {
@@ -158,6 +161,13 @@ class Backend {
     // The regional decimal separator as UTF-8, as the system gives it (empty when unreadable);
     // TApplication makes it one character.
     virtual std::string decimalSeparator() = 0;
+
+    // Accessibility
+    // Whether assistive technology may be listening; asked before any change notice is built.
+    virtual bool accessibilityListening() = 0;
+    // The accessible child at this index of WindowSink::accessibleChildren changed: a text its
+    // name, the bar its value.
+    virtual void accessibleChanged(std::size_t child) = 0;
 };
 
 }  // namespace qm

@@ -46,8 +46,10 @@ void TForm::setClientSize(Size size) {
 
 void TForm::setAlphaBlendValue(std::uint8_t alpha) {
     if (alpha == alpha_) return;
+    const bool wasSeen = alpha_ != 0;
     alpha_ = alpha;
     if (created_) backend().setLayered(TransparentColorValue, alpha_);
+    if (wasSeen != (alpha_ != 0)) accessible_.visibilityChanged();
 }
 
 void TForm::createHandle() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible_notices.h"
 #include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/guarded_sink.h"
@@ -14,6 +15,7 @@ namespace qm {
 
 class TApplication;
 class TControl;
+class TLabel;
 class TProgressBar;
 class TPopupMenu;
 
@@ -34,6 +36,13 @@ class TForm : public TComponent {
     // Component registration, in creation order.
     void addControl(TControl* control);
     void setProgressBar(TProgressBar* bar);
+    // What a screen reader finds, in this order: texts, then the bar under its name.
+    void exposeText(const TLabel& label) { accessible_.addText(label); }
+    void exposeBar(const TProgressBar& bar, std::string name) {
+        accessible_.addBar(bar, std::move(name));
+    }
+    // A control's caption or value changed.
+    void accessibleChanged(const TControl& control) { accessible_.changed(control); }
 
     std::string Caption = "";
     Rgb Color = kBtnFace;
@@ -78,6 +87,7 @@ class TForm : public TComponent {
     Point moveProposed(Point topLeft);
     void windowMoved(Point topLeft, bool settled);
     void screensChanged();
+    std::vector<AccessibleChild> accessibleChildren() const { return accessible_.children(); }
 
     // The windowless control that takes mouse input at a client point: none over a key-coloured
     // pixel, outside the window or over the progress bar.
@@ -109,6 +119,7 @@ class TForm : public TComponent {
     // The start position, measured back from the primary display's bottom-right corner.
     Point homeFromCorner_;
     GuardedWindowSink sink_{application_, *this};
+    AccessibleNotices accessible_{*this};
 };
 
 }  // namespace qm

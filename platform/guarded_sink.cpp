@@ -75,4 +75,10 @@ void GuardedWindowSink::screensChanged() {
     call(Entry::ScreensChanged, [&] { form_.screensChanged(); });
 }
 
+std::vector<AccessibleChild> GuardedWindowSink::accessibleChildren() {
+    std::vector<AccessibleChild> children;
+    call(Entry::AccessibleChildren, [&] { children = form_.accessibleChildren(); });
+    return children;
+}
+
 }  // namespace qm

@@ -39,6 +39,7 @@ void TLabel::setCaption(std::string_view caption) {
     sizeTo(extent);
     const Rect rows = unite(before, BoundsRect());
     invalidate({Left() + columns.from, rows.top, columns.to - columns.from, rows.height});
+    Parent()->accessibleChanged(*this);
 }
 
 // Ink may reach past the advance box by the font's margin, which repaints cover too.

@@ -15,12 +15,17 @@ void TProgressBar::setMax(int max) {
     if (max < min_) throw Exception("TProgressBar property out of range");
     if (max == max_) return;
     max_ = max;
-    if (hasHandle()) Parent()->backend().setProgressRange(min_, max_);
+    if (!hasHandle()) return;
+    Parent()->backend().setProgressRange(min_, max_);
+    Parent()->accessibleChanged(*this);
 }
 
 void TProgressBar::setPosition(int position) {
+    const int before = position_;
     position_ = std::clamp(position, min_, max_);
-    if (hasHandle()) Parent()->backend().setProgressPosition(position_);
+    if (!hasHandle()) return;
+    Parent()->backend().setProgressPosition(position_);
+    if (position_ != before) Parent()->accessibleChanged(*this);
 }
 
 void TProgressBar::createHandle() {

@@ -2,7 +2,8 @@
 
 QM_PKGS_BUILD="cmake g++ make pkg-config libgtest-dev googletest qt6-base-dev libgl-dev
     libxcb1-dev libxcb-shape0-dev libxcb-randr0-dev fonts-dejavu-core fonts-liberation2 locales"
-QM_PKGS_X11="xvfb xauth picom xdotool x11-utils x11-xserver-utils x11-apps imagemagick python3 openbox"
+QM_PKGS_X11="xvfb xauth picom xdotool x11-utils x11-xserver-utils x11-apps imagemagick python3 openbox
+    at-spi2-core python3-pyatspi dbus-daemon dbus-bin"
 QM_PKGS_WINDOWS="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils"
 QM_PKGS_PACKAGE="desktop-file-utils appstream lintian dpkg-dev file"
 # Real desktops: window managers, a Wayland compositor with XWayland, a resizable nested server.

@@ -46,6 +46,8 @@ struct LabelSettings {
     Rect bounds;
     const char* caption;
     FontRequest font;
+    // Read out by screen readers, in the order of the description.
+    bool readable = false;
 };
 
 struct ProgressBarSettings {
@@ -54,6 +56,8 @@ struct ProgressBarSettings {
     bool smooth;
     bool showHint;
     MouseMoveHandler onMouseMove;
+    // What screen readers call the bar.
+    const char* accessibleName;
 };
 
 struct ManifestSettings {

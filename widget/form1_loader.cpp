@@ -35,6 +35,7 @@ class Loader {
         form_.addControl(&label);
         label.setCaption(s.caption);
         label.adjustSize();
+        if (s.readable) form_.exposeText(label);
     }
 
     void operator()(const ProgressBarSettings& s) const {
@@ -44,6 +45,7 @@ class Loader {
         bar.setShowHint(s.showHint);
         bindIf(bar.OnMouseMove, form_, s.onMouseMove);
         form_.setProgressBar(&bar);
+        form_.exposeBar(bar, s.accessibleName);
     }
 
     void operator()(const ManifestSettings&) const {}

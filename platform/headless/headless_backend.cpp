@@ -135,4 +135,8 @@ void HeadlessBackend::messageBox(const std::string& text, const std::string& cap
     if (onMessageBox) onMessageBox(messageBoxes.back());
 }
 
+void HeadlessBackend::accessibleChanged(std::size_t child) {
+    accessibleNotices.push_back({now_, child, sink->accessibleChildren().at(child)});
+}
+
 }  // namespace qm

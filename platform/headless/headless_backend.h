@@ -68,6 +68,15 @@ class HeadlessBackend : public Backend {
     Rect helpCursorArea;
     std::optional<int> quitStatus;
     int openBoxes = 0;
+    // Whether assistive technology listens, and how often the framework asked.
+    bool listening = false;
+    int listeningAsked = 0;
+    struct AccessibleNotice {
+        std::uint64_t at;
+        std::size_t child;
+        AccessibleChild state;  // the child as the notice's receiver would read it then
+    };
+    std::vector<AccessibleNotice> accessibleNotices;
 
     // Someone else moves the window, as a window manager or another program would; the sink
     // hears of it as the platform would report it.
@@ -119,6 +128,11 @@ class HeadlessBackend : public Backend {
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
     MemoryStatus memoryStatus() override { return memorySource(); }
     std::string decimalSeparator() override { return separator; }
+    bool accessibilityListening() override {
+        ++listeningAsked;
+        return listening;
+    }
+    void accessibleChanged(std::size_t child) override;
 
   private:
     struct Timer {

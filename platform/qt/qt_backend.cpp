@@ -1,9 +1,11 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <cstdlib>
 
 #include "platform/exception.h"
+#include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_icon.h"
 #include "platform/qt/qt_locale.h"
@@ -31,6 +33,7 @@ QtBackend::QtBackend(std::string programName)
     x11_ = x11Connection();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &application_, [this] { beforeWait(); });
+    installWindowAccessibleFactory();
 }
 
 QtBackend::~QtBackend() = default;
@@ -110,6 +113,7 @@ Point QtBackend::clientToScreen(Point client) {
 // The program's style draws every bar continuous, which is what the smooth style asks for.
 void QtBackend::createProgressBar(const Rect& bounds, bool) {
     window().createProgressBar(bounds);
+    showBarAccessible(window());
 }
 
 void QtBackend::setProgressRange(int min, int max) {
@@ -159,6 +163,16 @@ Rect QtBackend::workAreaFor(const Rect& window) {
 
 std::string QtBackend::decimalSeparator() {
     return localeDecimalSeparator();
+}
+
+// Qt turns accessibility on whenever the desktop's accessibility bus is there, so this is the
+// cheapest honest answer it has.
+bool QtBackend::accessibilityListening() {
+    return QAccessible::isActive();
+}
+
+void QtBackend::accessibleChanged(std::size_t child) {
+    announceAccessibleChange(window(), child);
 }
 
 }  // namespace qm

@@ -61,6 +61,9 @@ class QtBackend final : public Backend {
     MemoryStatus memoryStatus() override { return meminfo_.sample(); }
     std::string decimalSeparator() override;
 
+    bool accessibilityListening() override;
+    void accessibleChanged(std::size_t child) override;
+
   private:
     QtWindow& window();
     // Once per pass of the loop, in nested loops too, as it is about to wait: the pass's

@@ -17,7 +17,7 @@ QtProgressBar::QtProgressBar(WindowSink& sink, QtHints& hints, QWidget& window, 
     setGeometry(toQRect(bounds));
     setOrientation(Qt::Horizontal);
     setTextVisible(false);
-    setRange(0, bounds.width);
+    setRange(0, 100);
     setValue(0);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -49,19 +49,22 @@ QRect QtProgressBar::applyPending() {
     return showFilled(pixels) ? geometry() : QRect();
 }
 
-// The value follows too, for accessibility, with updates held so that QProgressBar neither
-// paints at once nor posts an update of its own: the owner repaints the bar with the rest.
 bool QtProgressBar::showFilled(int pixels) {
     if (pixels == filled_) return false;
     filled_ = pixels;
+    return true;
+}
+
+// Updates are held so that QProgressBar neither paints at once nor posts an update of its own:
+// the value does not change what the bar shows.
+void QtProgressBar::showPercent(int percent) {
     if (!updatesEnabled()) {
-        setValue(pixels);
-        return true;
+        setValue(percent);
+        return;
     }
     setAttribute(Qt::WA_UpdatesDisabled, true);
-    setValue(pixels);
+    setValue(percent);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    return true;
 }
 
 void QtProgressBar::paintEvent(QPaintEvent*) {

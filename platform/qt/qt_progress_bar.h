@@ -16,7 +16,8 @@ class QtHints;
 // It shows the range and position it is given as a fill in pixels of its width. A new fill is
 // held until the window's next frame takes it (it is a pending change of the frame pacer):
 // QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in
-// most styles), and a new position that fills as many pixels costs nothing.
+// most styles), and a new position that fills as many pixels costs nothing. Its value is the
+// share in percent, for screen readers only.
 class QtProgressBar final : public QProgressBar, public QtPendingChange {
   public:
     QtProgressBar(WindowSink& sink, QtHints& hints, QWidget& window, const Rect& bounds);
@@ -28,6 +29,8 @@ class QtProgressBar final : public QProgressBar, public QtPendingChange {
     int filled() const { return filled_; }
     // Whether the fill changed, so that the bar needs a repaint.
     bool showFilled(int pixels);
+    // The value screen readers hear, in percent; Qt announces it.
+    void showPercent(int percent);
 
     bool hasPending() const override { return pendingFill_.has_value(); }
     QRect applyPending() override;

@@ -33,6 +33,7 @@ class QtWindow final : public QWidget {
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
+    WindowSink& sink() const { return sink_; }
     // Changes to show: handed to Qt at most once per display frame.
     void invalidate(const QRect& area) { pacer_.invalidate(area); }
     void setBarPosition(int position);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/exception.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_popup_menu.h"
@@ -38,8 +39,10 @@ FontRequest systemHintFont() {
 
 }  // namespace
 
+// COM lives on this, the UI thread: screen readers' questions arrive through its messages.
 Win32Backend::Win32Backend() : measure_(fonts_) {
     initCommonControls();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
 
 Win32Backend::~Win32Backend() = default;
@@ -165,6 +168,17 @@ ProgressBar& Win32Backend::bar() const {
     ProgressBar* progressBar = window().progressBar();
     if (!progressBar) throw Exception("The progress bar does not exist yet");
     return *progressBar;
+}
+
+bool Win32Backend::accessibilityListening() {
+    return win32::accessibilityListening();
+}
+
+void Win32Backend::accessibleChanged(std::size_t child) {
+    const std::vector<AccessibleChild> children = window().sink().accessibleChildren();
+    if (child >= children.size()) return;
+    notifyAccessibleChange(window().handle(), child,
+                           children[child].role == AccessibleRole::ProgressBar);
 }
 
 }  // namespace qm::win32

@@ -58,6 +58,9 @@ class Win32Backend final : public Backend {
     MemoryStatus memoryStatus() override;
     std::string decimalSeparator() override;
 
+    bool accessibilityListening() override;
+    void accessibleChanged(std::size_t child) override;
+
   private:
     MainWindow& window() const;
     ProgressBar& bar() const;

@@ -2,6 +2,7 @@
 
 #include "platform/exception.h"
 #include "platform/scaled_canvas.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_gdi_canvas.h"
 #include "platform/win32/win32_input_state.h"
@@ -64,6 +65,10 @@ MainWindow::MainWindow(WindowSink& sink, const Rect& bounds, const std::string& 
 }
 
 MainWindow::~MainWindow() {
+    if (accessible_) {
+        accessible_->detach();
+        accessible_->Release();
+    }
     progressBar_.reset();
     tooltip_.reset();
     DestroyWindow(hwnd_);
@@ -209,6 +214,8 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return OnWindowPosChanged(lParam);
         case WM_DISPLAYCHANGE:
             return OnDisplayChange(wParam, lParam);
+        case WM_GETOBJECT:
+            return OnGetObject(wParam, lParam);
         default:
             return DefWindowProcW(hwnd_, message, wParam, lParam);
     }
@@ -365,6 +372,21 @@ LRESULT MainWindow::OnWindowPosChanged(LPARAM lParam) {
 LRESULT MainWindow::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
     sink_.screensChanged();
     return DefWindowProcW(hwnd_, WM_DISPLAYCHANGE, wParam, lParam);
+}
+
+// Only the client area is ours to answer for; the rest is the system's.
+LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
+        return DefWindowProcW(hwnd_, WM_GETOBJECT, wParam, lParam);
+    if (!accessible_) {
+        accessible_ = new WindowAccessible(hwnd_, sink_, [this](const Rect& client) {
+            const Rect device = scale_.toDevice(client);
+            POINT corner{device.left, device.top};
+            ClientToScreen(hwnd_, &corner);
+            return Rect{corner.x, corner.y, device.width, device.height};
+        });
+    }
+    return accessible_->answer(wParam);
 }
 
 }  // namespace qm::win32

@@ -18,6 +18,8 @@
 
 namespace qm::win32 {
 
+class WindowAccessible;
+
 // The widget's window: a borderless layered popup owned by the application window. Every
 // message becomes one call of the sink; nothing here knows what the widget does with it.
 // The sink works in design pixels: this window maps them to its monitor's device pixels, and
@@ -31,6 +33,7 @@ class MainWindow {
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND handle() const { return hwnd_; }
+    WindowSink& sink() const { return sink_; }
     DisplayScale scale() const { return scale_; }
     // Called after the window took a new resolution, for what is made per resolution elsewhere.
     void onScaleChanged(std::function<void()> handler) { scaleChanged_ = std::move(handler); }
@@ -69,6 +72,7 @@ class MainWindow {
     LRESULT OnWindowPosChanging(LPARAM lParam);
     LRESULT OnWindowPosChanged(LPARAM lParam);
     LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     Size clientSize() const;
     void paintScaled(HDC buffer, const Rect& dirty);
     void followWindowDpi();
@@ -89,6 +93,8 @@ class MainWindow {
     Rect designBarBounds_;
     ScaledPictures scaledPictures_;
     std::function<void()> scaleChanged_;
+    // What screen readers ask, made on their first question.
+    WindowAccessible* accessible_ = nullptr;
 };
 
 }  // namespace qm::win32

@@ -58,9 +58,15 @@ TEST(QtBarPictures, EveryFillLooksAsTheStyleDrawsItGoingUpAndBackDown) {
         bar.showFilled(fill);
         plain.setValue(fill);
         EXPECT_EQ(bar.filled(), fill);
-        EXPECT_EQ(bar.value(), fill) << "the accessible value does not follow";
+        EXPECT_EQ(bar.value(), 0) << "the fill moved the value that screen readers hear";
         EXPECT_TRUE(alike(rendered(bar), rendered(plain)));
     }
+    // The accessible value is the share in percent and changes nothing that is seen.
+    const QImage before = rendered(bar);
+    bar.showPercent(75);
+    EXPECT_EQ(bar.value(), 75);
+    EXPECT_EQ(bar.maximum(), 100);
+    EXPECT_TRUE(before == rendered(bar));
     // A fill a pixel apart looks different: the picture is not an older one.
     bar.showFilled(5);
     const QImage five = rendered(bar);

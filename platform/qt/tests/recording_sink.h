@@ -36,6 +36,7 @@ class RecordingSink final : public WindowSink {
     Point moveProposed(Point topLeft) override { return topLeft; }
     void windowMoved(Point topLeft, bool settled) override;
     void screensChanged() override { calls.push_back("screens"); }
+    std::vector<AccessibleChild> accessibleChildren() override { return {}; }
 
     // keyDown consumes this key.
     int consumedKey = 0;

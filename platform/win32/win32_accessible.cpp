@@ -1,0 +1,352 @@
+#include "platform/win32/win32_accessible.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/win32/win32_utf16.h"
+
+namespace qm::win32 {
+namespace {
+
+// MinGW's import library resolves IID_IAccessible to a code thunk rather than the GUID, so the
+// interface's identity is spelled out here.
+constexpr IID kIidAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+constexpr IID kIidDispatch = {
+    0x00020400, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+constexpr IID kIidUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+HRESULT bstr(const std::string& utf8, BSTR* out) {
+    if (!out) return E_INVALIDARG;
+    *out = SysAllocString(toUtf16(utf8).c_str());
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+void setI4(VARIANT* out, long value) {
+    VariantInit(out);
+    out->vt = VT_I4;
+    out->lVal = value;
+}
+
+bool contains(const Rect& r, long x, long y) {
+    return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+}
+
+}  // namespace
+
+WindowAccessible::WindowAccessible(HWND hwnd, WindowSink& sink,
+                                   std::function<Rect(const Rect&)> toScreen)
+    : hwnd_(hwnd), sink_(&sink), toScreen_(std::move(toScreen)) {}
+
+WindowAccessible::~WindowAccessible() {
+    if (standard_) standard_->Release();
+}
+
+void WindowAccessible::detach() {
+    sink_ = nullptr;
+    if (standard_) standard_->Release();
+    standard_ = nullptr;
+}
+
+LRESULT WindowAccessible::answer(WPARAM wParam) {
+    return LresultFromObject(kIidAccessible, wParam, static_cast<IAccessible*>(this));
+}
+
+IAccessible* WindowAccessible::standard() const {
+    if (!standard_ && sink_)
+        CreateStdAccessibleObject(hwnd_, OBJID_CLIENT, kIidAccessible,
+                                  reinterpret_cast<void**>(&standard_));
+    return standard_;
+}
+
+std::vector<AccessibleChild> WindowAccessible::children() const {
+    return sink_ ? sink_->accessibleChildren() : std::vector<AccessibleChild>{};
+}
+
+HRESULT WindowAccessible::childIndex(const VARIANT& child, std::size_t& index, bool& self) const {
+    if (!sink_) return RPC_E_DISCONNECTED;
+    if (child.vt != VT_I4) return E_INVALIDARG;
+    self = child.lVal == CHILDID_SELF;
+    if (self) return standard() ? S_OK : E_FAIL;
+    const std::size_t count = children().size();
+    if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > count) return E_INVALIDARG;
+    index = static_cast<std::size_t>(child.lVal - 1);
+    return S_OK;
+}
+
+Rect WindowAccessible::screenRect(const AccessibleChild& child) const {
+    return toScreen_(child.bounds);
+}
+
+HRESULT WindowAccessible::QueryInterface(REFIID riid, void** object) {
+    if (!object) return E_POINTER;
+    if (IsEqualIID(riid, kIidAccessible) || IsEqualIID(riid, kIidDispatch) ||
+        IsEqualIID(riid, kIidUnknown)) {
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG WindowAccessible::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
+
+ULONG WindowAccessible::Release() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT WindowAccessible::GetTypeInfoCount(UINT* count) {
+    if (!count) return E_INVALIDARG;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT WindowAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) {
+    return E_NOTIMPL;
+}
+
+HRESULT WindowAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+
+HRESULT WindowAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                 UINT*) {
+    return E_NOTIMPL;
+}
+
+HRESULT WindowAccessible::get_accParent(IDispatch** parent) {
+    IAccessible* std = standard();
+    return std ? std->get_accParent(parent) : RPC_E_DISCONNECTED;
+}
+
+HRESULT WindowAccessible::get_accChildCount(long* count) {
+    if (!count) return E_INVALIDARG;
+    if (!sink_) return RPC_E_DISCONNECTED;
+    *count = static_cast<long>(children().size());
+    return S_OK;
+}
+
+// The children are simple elements: their parent answers for them.
+HRESULT WindowAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
+    if (!dispatch) return E_INVALIDARG;
+    *dispatch = nullptr;
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) {
+        AddRef();
+        *dispatch = this;
+        return S_OK;
+    }
+    return S_FALSE;
+}
+
+HRESULT WindowAccessible::get_accName(VARIANT child, BSTR* name) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accName(child, name);
+    return bstr(children()[index].name, name);
+}
+
+HRESULT WindowAccessible::get_accValue(VARIANT child, BSTR* value) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accValue(child, value);
+    const AccessibleChild item = children()[index];
+    if (item.role != AccessibleRole::ProgressBar) return DISP_E_MEMBERNOTFOUND;
+    return bstr(std::to_string(item.percent) + "%", value);
+}
+
+HRESULT WindowAccessible::get_accDescription(VARIANT child, BSTR* text) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accDescription(child, text);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    if (!role) return E_INVALIDARG;
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accRole(child, role);
+    const bool bar = children()[index].role == AccessibleRole::ProgressBar;
+    setI4(role, bar ? ROLE_SYSTEM_PROGRESSBAR : ROLE_SYSTEM_STATICTEXT);
+    return S_OK;
+}
+
+HRESULT WindowAccessible::get_accState(VARIANT child, VARIANT* state) {
+    if (!state) return E_INVALIDARG;
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accState(child, state);
+    const bool visible = children()[index].visible;
+    setI4(state, STATE_SYSTEM_READONLY | (visible ? 0 : STATE_SYSTEM_INVISIBLE));
+    return S_OK;
+}
+
+HRESULT WindowAccessible::get_accHelp(VARIANT child, BSTR* help) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accHelp(child, help);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accHelpTopic(file, child, topic);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* keys) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accKeyboardShortcut(child, keys);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::get_accFocus(VARIANT* child) {
+    IAccessible* std = standard();
+    return std ? std->get_accFocus(child) : RPC_E_DISCONNECTED;
+}
+
+HRESULT WindowAccessible::get_accSelection(VARIANT* children) {
+    IAccessible* std = standard();
+    return std ? std->get_accSelection(children) : RPC_E_DISCONNECTED;
+}
+
+HRESULT WindowAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->get_accDefaultAction(child, action);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::accSelect(long flags, VARIANT child) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->accSelect(flags, child);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::accLocation(long* left, long* top, long* width, long* height,
+                                      VARIANT child) {
+    if (!left || !top || !width || !height) return E_INVALIDARG;
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->accLocation(left, top, width, height, child);
+    const Rect r = screenRect(children()[index]);
+    *left = r.left;
+    *top = r.top;
+    *width = r.width;
+    *height = r.height;
+    return S_OK;
+}
+
+// Order runs through the children as listed; a direction on screen goes to the nearest child
+// whose rectangle lies wholly that way.
+HRESULT WindowAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
+    if (!end) return E_INVALIDARG;
+    VariantInit(end);
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(start, index, self); FAILED(hr)) return hr;
+    const std::vector<AccessibleChild> all = children();
+    const long count = static_cast<long>(all.size());
+    if (self) {
+        if (direction == NAVDIR_FIRSTCHILD && count > 0) return setI4(end, 1), S_OK;
+        if (direction == NAVDIR_LASTCHILD && count > 0) return setI4(end, count), S_OK;
+        return standard()->accNavigate(direction, start, end);
+    }
+    const long id = start.lVal;
+    if (direction == NAVDIR_NEXT) return id < count ? (setI4(end, id + 1), S_OK) : S_FALSE;
+    if (direction == NAVDIR_PREVIOUS) return id > 1 ? (setI4(end, id - 1), S_OK) : S_FALSE;
+    const Rect& from = all[index].bounds;
+    long best = 0;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (long i = 0; i < count; ++i) {
+        const Rect& to = all[static_cast<std::size_t>(i)].bounds;
+        long distance = -1;
+        if (direction == NAVDIR_UP && to.top + to.height <= from.top)
+            distance = from.top - (to.top + to.height);
+        else if (direction == NAVDIR_DOWN && to.top >= from.top + from.height)
+            distance = to.top - (from.top + from.height);
+        else if (direction == NAVDIR_LEFT && to.left + to.width <= from.left)
+            distance = from.left - (to.left + to.width);
+        else if (direction == NAVDIR_RIGHT && to.left >= from.left + from.width)
+            distance = to.left - (from.left + from.width);
+        if (distance >= 0 && distance < bestDistance) {
+            bestDistance = distance;
+            best = i + 1;
+        }
+    }
+    if (best == 0) return S_FALSE;
+    setI4(end, best);
+    return S_OK;
+}
+
+// The bar is a child of ours here, whatever its own window would answer.
+HRESULT WindowAccessible::accHitTest(long x, long y, VARIANT* child) {
+    if (!child) return E_INVALIDARG;
+    if (!sink_) return RPC_E_DISCONNECTED;
+    const std::vector<AccessibleChild> all = children();
+    for (std::size_t i = all.size(); i-- > 0;) {
+        if (!contains(screenRect(all[i]), x, y)) continue;
+        setI4(child, static_cast<long>(i + 1));
+        return S_OK;
+    }
+    RECT window{};
+    if (GetWindowRect(hwnd_, &window) && x >= window.left && x < window.right && y >= window.top &&
+        y < window.bottom) {
+        setI4(child, CHILDID_SELF);
+        return S_OK;
+    }
+    VariantInit(child);
+    return S_FALSE;
+}
+
+HRESULT WindowAccessible::accDoDefaultAction(VARIANT child) {
+    std::size_t index = 0;
+    bool self = false;
+    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+    if (self) return standard()->accDoDefaultAction(child);
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT WindowAccessible::put_accName(VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+HRESULT WindowAccessible::put_accValue(VARIANT, BSTR) {
+    return E_NOTIMPL;
+}
+
+bool accessibilityListening() {
+    return IsWinEventHookInstalled(EVENT_OBJECT_NAMECHANGE) ||
+           IsWinEventHookInstalled(EVENT_OBJECT_VALUECHANGE);
+}
+
+void notifyAccessibleChange(HWND hwnd, std::size_t index, bool value) {
+    NotifyWinEvent(value ? EVENT_OBJECT_VALUECHANGE : EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT,
+                   static_cast<LONG>(index + 1));
+}
+
+}  // namespace qm::win32

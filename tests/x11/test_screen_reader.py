@@ -1,0 +1,190 @@
+"""What a screen reader reads: the widget on the accessibility bus, read with pyatspi.
+
+A session bus and the accessibility bus are started for the test, before the widget, as a
+desktop session starts them. The widget reads a fake /proc/meminfo whose figures the test sets,
+always rewritten in place at the same length, so that no read sees half a file.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+from harness.case import WidgetTestCase
+from harness.waiting import wait_for
+from harness.widget import Widget
+from test_steady_fades import frozen_meminfo_launcher
+
+# pyatspi comes with Debian's own Python, which need not be the one running the tests.
+READER_PYTHON = "/usr/bin/python3"
+READER = str(Path(__file__).with_name("atspi_reader.py"))
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# Client rectangles' top-left corners of the used, percent, total and page-file texts.
+TEXT_CORNERS = [(24, 56), (264, 24), (24, 72), (24, 88)]
+BAR_NAME = "Physical memory in use"
+
+
+def meminfo(total_kib, available_kib, swap_total_kib, swap_free_kib):
+    return (f"MemTotal:       {total_kib:10d} kB\n"
+            f"MemFree:        {available_kib:10d} kB\n"
+            f"MemAvailable:   {available_kib:10d} kB\n"
+            "Buffers:                 0 kB\n"
+            "Cached:                  0 kB\n"
+            f"SwapTotal:      {swap_total_kib:10d} kB\n"
+            f"SwapFree:       {swap_free_kib:10d} kB\n").encode()
+
+
+def rewrite(path, content):
+    """One write at the start of the same file: its length never changes."""
+    fd = os.open(path, os.O_WRONLY)
+    try:
+        os.pwrite(fd, content, 0)
+    finally:
+        os.close(fd)
+
+
+class ScreenReaderTest(WidgetTestCase):
+    def setUp(self):
+        self.session = self.open_session(compositor=False)
+        self.env = {**self.session.program_env(), "DBUS_SESSION_BUS_ADDRESS": self.session_bus()}
+        self.session.processes.spawn([BUS_LAUNCHER, "--launch-immediately"], self.env,
+                                     log="at-spi-bus-launcher")
+        wait_for(self.accessibility_bus_up, 20, "the accessibility bus", interval=0.2)
+        self.turn_accessibility_on()
+
+    def start_widget_on(self, args):
+        program = self.session.launch(args, env=self.env)
+        self.addCleanup(self._report_output, program)
+        self.widget = Widget.attach(self.session, program, timeout=30)
+        self.widget.wait_faded_in()
+
+    def start_widget_on_fake_file(self):
+        folder = tempfile.TemporaryDirectory(prefix="qm-meminfo-")
+        self.addCleanup(folder.cleanup)
+        self.meminfo = Path(folder.name) / "meminfo"
+        self.meminfo.write_bytes(meminfo(8388608, 6291456, 2097152, 1048576))
+        self.start_widget_on(frozen_meminfo_launcher(str(self.meminfo), self.binary))
+
+    def session_bus(self):
+        address = Path(tempfile.mkdtemp(prefix="qm-bus-")) / "address"
+        script = 'echo "$DBUS_SESSION_BUS_ADDRESS" > "$0.part" && mv "$0.part" "$0"; exec sleep 3600'
+        self.session.processes.spawn(["dbus-run-session", "--", "sh", "-c", script, str(address)],
+                                     self.session.program_env(), log="dbus-run-session")
+        return wait_for(lambda: address.exists() and address.read_text().strip(), 20,
+                        "the session bus")
+
+    def accessibility_bus_up(self):
+        ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+               "org.a11y.Bus.GetAddress"]
+        return subprocess.run(ask, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=10).returncode == 0
+
+    def turn_accessibility_on(self):
+        """As a desktop does when the user turns on a screen reader."""
+        for name in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                            "string:org.a11y.Status", f"string:{name}", "variant:boolean:true"],
+                           env=self.env, stdout=subprocess.DEVNULL, check=True, timeout=10)
+
+    def read(self, *args, timeout=60):
+        done = subprocess.run([READER_PYTHON, READER, *map(str, args)], env=self.env, text=True,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+        if done.returncode != 0:
+            raise AssertionError(f"the reader failed:\n{done.stdout}\n{done.stderr}")
+        sys.stderr.write(done.stdout)
+        return json.loads(done.stdout.strip().splitlines()[-1])
+
+    def dump_until(self, names, what, percent=None):
+        """The tree, once the four texts' names are `names` and the bar's value `percent`: the
+        bar's notice, and so its value, may come up to a second after the texts'."""
+        found = []
+
+        def matching():
+            found.append(self.read("dump", 20))
+            children = found[-1]["children"]
+            if [c["name"] for c in children[:4]] != names:
+                return None
+            if percent is not None and children[-1].get("value") != percent:
+                return None
+            return found[-1]
+
+        try:
+            return wait_for(matching, 20, what, interval=0.3)
+        except AssertionError:
+            raise AssertionError(f"{what}: last read {found[-1] if found else None}")
+
+    def check_tree(self, tree, names, percent):
+        # AT-SPI calls a top-level window a frame.
+        self.assertEqual(tree["window"], {"role": "frame", "name": "Quellmark"})
+        children = tree["children"]
+        self.assertEqual([c["role"] for c in children], ["label"] * 4 + ["progress bar"])
+        self.assertEqual([c["name"] for c in children], names + [BAR_NAME])
+        self.assertEqual(children[4]["value"], percent)
+        x, y = self.widget.position()
+        for child, (left, top) in zip(children, TEXT_CORNERS):
+            self.assertEqual(child["rect"][:2], [x + left, y + top], child)
+            self.assertGreater(child["rect"][2], 10, child)
+            self.assertTrue(child["showing"], child)
+
+    def test_the_figures_and_the_bar_are_read_and_follow_the_file(self):
+        self.start_widget_on_fake_file()
+        names = ["Used : 2048.00 MB", "25.00%", "Total : 8192.00 MB", "PF : 1024.00/2048.00 MB"]
+        self.check_tree(self.dump_until(names, "the first figures", 25), names, 25)
+
+        rewrite(self.meminfo, meminfo(8388608, 4194304, 2097152, 524288))
+        names = ["Used : 4096.00 MB", "50.00%", "Total : 8192.00 MB", "PF : 1536.00/2048.00 MB"]
+        self.check_tree(self.dump_until(names, "the new figures", 50), names, 50)
+
+    def test_changes_on_every_tick_are_announced_about_once_a_second(self):
+        # The real file, made to change on every tick by memory taken and given back here: a
+        # program in a mount namespace of its own sends no notices that reach the listener.
+        self.start_widget_on([self.binary])
+        seconds = 5
+        listener = subprocess.Popen([READER_PYTHON, READER, "listen", str(seconds + 1), "20"],
+                                    env=self.env, text=True, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE)
+        self.addCleanup(listener.kill)
+        # Registered once it says so; the changes start then.
+        self.assertEqual(listener.stdout.readline().strip(), "listening", listener.stderr.read())
+        stop = threading.Event()
+
+        def churn():
+            step = 0
+            while not stop.is_set():
+                step += 1
+                held = bytearray((8 + step % 7 * 8) * 1024 * 1024)
+                held[::4096] = b"x" * len(held[::4096])
+                time.sleep(0.01)
+                del held
+
+        writer = threading.Thread(target=churn)
+        writer.start()
+        try:
+            out, err = listener.communicate(timeout=seconds + 40)
+        finally:
+            stop.set()
+            writer.join()
+        self.assertEqual(listener.returncode, 0, err)
+        counts = json.loads(out.strip().splitlines()[-1])
+        print(f"notices over {seconds + 1} s: {counts}", file=sys.stderr)
+        names = {int(k.split()[0]): n for k, n in counts.items()
+                 if k[0].isdigit() and "accessible-name" in k}
+        # The used and percent texts change with the memory taken; nothing else must.
+        self.assertTrue({0, 1} <= set(names), counts)
+        for child, heard in names.items():
+            # About one a second: the first change at once, then one as each second ends.
+            if child in (0, 1):
+                self.assertGreaterEqual(heard, 2, counts)
+            self.assertLessEqual(heard, seconds + 3, counts)
+        values = sum(n for k, n in counts.items() if k.startswith("4 ") and "value" in k)
+        self.assertLessEqual(values, seconds + 3, counts)
+
+if __name__ == "__main__":
+    unittest.main()
