@@ -18,7 +18,7 @@ namespace {
 // windows are disabled here for as long as it is open, as the box does without an owner.
 class ThreadWindowsDisabled {
   public:
-    ThreadWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), &disable, to()); }
+    ThreadWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), &disable, listParam()); }
     ~ThreadWindowsDisabled() {
         for (HWND window : disabled_) EnableWindow(window, TRUE);
     }
@@ -26,7 +26,7 @@ class ThreadWindowsDisabled {
     ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
 
   private:
-    LPARAM to() { return reinterpret_cast<LPARAM>(&disabled_); }
+    LPARAM listParam() { return reinterpret_cast<LPARAM>(&disabled_); }
     static BOOL CALLBACK disable(HWND window, LPARAM list) {
         // EnableWindow answers whether the window was disabled before.
         if (!EnableWindow(window, FALSE))

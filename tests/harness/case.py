@@ -33,12 +33,12 @@ class WidgetTestCase(unittest.TestCase):
         self.addCleanup(self._report_output, widget.program)
         return widget
 
-    def start_widget_reading(self, session, meminfo_text, timeout=30):
+    def start_widget_reading(self, session, meminfo_text, timeout=30, env=None):
         """The widget with `meminfo_text` in place of /proc/meminfo; returns it and the file,
-        which the test may rewrite."""
+        which the test may rewrite. `env` replaces the session's program environment."""
         meminfo = FakeMeminfo(meminfo_text)
         self.addCleanup(meminfo.close)
-        program = session.launch(meminfo.launcher([self.binary]))
+        program = session.launch(meminfo.launcher([self.binary]), env=env)
         self.addCleanup(self._report_output, program)
         return Widget.attach(session, program, timeout), meminfo
 

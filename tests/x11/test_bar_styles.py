@@ -11,7 +11,7 @@ import unittest
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import FakeMeminfo, meminfo_text
+from harness.meminfo import meminfo_text
 from harness.screenshot import Screenshot
 from harness.waiting import settled
 
@@ -36,12 +36,8 @@ def differs(a, b):
 class BarStylesTest(WidgetTestCase):
     def start(self, style):
         session = self.open_session(SCREEN, suffix=f"-{style}")
-        self.meminfo = FakeMeminfo(meminfo(0.0))
-        self.addCleanup(self.meminfo.close)
         env = {**session.program_env(), "QT_STYLE_OVERRIDE": style}
-        program = session.launch(self.meminfo.launcher([self.binary]), env=env)
-        self.addCleanup(self._report_output, program)
-        widget = w.Widget.attach(session, program, timeout=30)
+        widget, self.meminfo = self.start_widget_reading(session, meminfo(0.0), env=env)
         widget.wait_faded_in()
         self.groove = None
         return session, widget

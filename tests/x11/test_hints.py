@@ -11,7 +11,7 @@ import unittest
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import FakeMeminfo, meminfo_text
+from harness.meminfo import meminfo_text
 from harness.waiting import Timeout, wait_for
 
 SCREEN = (1920, 1080)
@@ -25,11 +25,7 @@ MEMINFO = {"MemTotal": 8388608, "MemFree": 4194304, "MemAvailable": 4194304, "Bu
 class HintPerControlTest(WidgetTestCase):
     def setUp(self):
         self.session = self.open_session(SCREEN)
-        meminfo = FakeMeminfo(meminfo_text(MEMINFO))
-        self.addCleanup(meminfo.close)
-        program = self.session.launch(meminfo.launcher([self.binary]))
-        self.addCleanup(self._report_output, program)
-        self.widget = w.Widget.attach(self.session, program, timeout=30)
+        self.widget, _ = self.start_widget_reading(self.session, meminfo_text(MEMINFO))
         self.widget.wait_faded_in()
         self.widget.focus()
         self.others = {i.id for i in self.session.query.mapped_override_redirect()}
