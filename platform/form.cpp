@@ -118,6 +118,7 @@ void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
 }
 
 void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
+    ownDrag_ = true;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client);
@@ -129,6 +130,7 @@ void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
 }
 
 void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
+    ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
     if (!target) return;
@@ -141,6 +143,7 @@ void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
 }
 
 void TForm::mouseMove(ShiftState shift, Point client) {
+    if (!(shift & (kLeftButton | kRightButton | kMiddleButton))) ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client);
