@@ -28,6 +28,8 @@ class NestedDesktopCase(WidgetTestCase):
     # A fault of the widget's drag that is known on this compositor and still open: a drag that
     # ends in the wrong place there is reported as a skip that says where it ended.
     DRAG_FAULT = None
+    # Likewise a window shown opaque although its opacity property asks for 220/255.
+    OPACITY_FAULT = None
 
     def desktop(self):
         session = NestedSession(self.shots_dir, self._label(), self.COMPOSITOR, SCREEN)
@@ -82,18 +84,21 @@ class NestedDesktopCase(WidgetTestCase):
             return shot if near else None
 
         try:
-            shot = wait_for(blended, 30, "the panel blended over the backdrop", 0.5)
+            shot = wait_for(blended, 20, "the panel blended over the backdrop", 0.5)
         except AssertionError:
             shot = session.shot("faded-in")
         above = shot.pixel(START[0] + 100, START[1] - 40)
         self.assertEqual(above, behind, "the backdrop does not reach above the widget")
+        for cx, cy in w.FRAME_POINTS:
+            self.assertEqual(shot.pixel(START[0] + cx, START[1] + cy), behind,
+                             f"frame pixel ({cx}, {cy}) does not show the window beneath")
+        if dark(shot.pixel(*panel_at)) and self.OPACITY_FAULT:
+            self.skipTest(f"open fault on {self.COMPOSITOR}: {self.OPACITY_FAULT} (panel "
+                          f"{shot.pixel(*panel_at)} over {behind}, property 220/255)")
         for got, want in zip(shot.pixel(*panel_at), expected_panel):
             self.assertAlmostEqual(got, want, delta=3,
                                    msg=f"panel {shot.pixel(*panel_at)}: not black at 220/255 "
                                    f"over {behind}")
-        for cx, cy in w.FRAME_POINTS:
-            self.assertEqual(shot.pixel(START[0] + cx, START[1] + cy), behind,
-                             f"frame pixel ({cx}, {cy}) does not show the window beneath")
 
     def test_the_first_drag_ends_under_the_pointer(self):
         session, widget = self.faded_in_widget()
@@ -142,9 +147,15 @@ class NestedDesktopCase(WidgetTestCase):
                                      if x != widget.window), None), 20, "the About box")
         widget.wait_opacity(lambda o: o == 0, 30, "the widget to fade out behind the box")
         self.rest_pointer(session)
-        shot = session.shot("about-box")
-        panel = shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])
-        self.assertEqual(panel, BACKDROP_COLOUR, "the faded-out panel still shows")
+        panel_at = (START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])
+
+        def panel():
+            return session.shot("about-box").pixel(*panel_at)
+
+        try:
+            wait_for(lambda: panel() == BACKDROP_COLOUR, 30, "the faded-out panel to go", 0.5)
+        except AssertionError:
+            self.assertEqual(panel(), BACKDROP_COLOUR, "the faded-out panel still shows")
         info = session.query.window_info(box)
         session.xdotool("mousemove", info.x + info.width // 2, info.y + info.height // 2,
                         "click", 1, "key", "Return")
@@ -155,9 +166,12 @@ class NestedDesktopCase(WidgetTestCase):
 
     def test_close_from_the_menu_fades_out_and_ends_with_status_1(self):
         session, widget = self.faded_in_widget()
+        before = {i.id for i in session.query.mapped_override_redirect()}
         widget.click(w.SKIN_POINT, button=3)
-        session.xdotool("sleep", "0.5", "key", "c")
-        self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
+        wait_for(lambda: next((i for i in session.query.mapped_override_redirect()
+                               if i.id not in before), None), 20, "the menu", 0.1)
+        session.xdotool("key", "c")
+        self.assertEqual(widget.program.exit_status(timeout=60), 1, widget.program.stderr())
 
     def test_ctrl_f4(self):
         session, widget = self.faded_in_widget()

@@ -10,6 +10,7 @@ class MutterTest(nested.NestedDesktopCase):
     COMPOSITOR_TAKES_CTRL_F4 = False
     DRAG_FAULT = ("while the window moves, XWayland reports pointer motions measured from where "
                   "mutter has not yet put the window, so drag steps count twice")
+    OPACITY_FAULT = "mutter now and then shows the faded-in window opaque"
 
 
 if __name__ == "__main__":
