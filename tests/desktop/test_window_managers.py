@@ -6,6 +6,7 @@ import unittest
 from desktop_case import SCREEN, DesktopTestCase
 from harness import widget as w
 from harness.menus import close_menu_with_escape, open_menu_at_pointer
+from harness.pointer import stepped_drag
 from harness.waiting import Timeout, wait_for
 
 WIDTH, HEIGHT = w.SIZE
@@ -20,11 +21,7 @@ def blended_black(channel):
 def alt_drag(session, widget, dx, dy, steps=5):
     """Moves the window the window manager's way: Alt held, left button dragged."""
     x, y = widget.screen_point(w.SKIN_POINT)
-    chain = ["mousemove", x, y, "sleep", "0.1", "keydown", "alt", "sleep", "0.1", "mousedown", 1]
-    for step in range(1, steps + 1):
-        chain += ["sleep", "0.05", "mousemove", x + dx * step // steps, y + dy * step // steps]
-    chain += ["sleep", "0.2", "mouseup", 1, "sleep", "0.1", "keyup", "alt"]
-    session.xdotool(*chain)
+    stepped_drag(session, (x, y), (x + dx, y + dy), steps, hold=0.2, keys=("alt",))
 
 
 class WindowManagerTest(DesktopTestCase):

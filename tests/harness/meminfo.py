@@ -34,10 +34,6 @@ class FakeMeminfo:
         self.path = Path(self._folder.name) / "meminfo"
         self.path.write_text(text)
 
-    @classmethod
-    def copy_of_system(cls):
-        return cls(Path("/proc/meminfo").read_text())
-
     def rewrite(self, text):
         """New contents in the same file, which the bind mount names: written in one call
         before the old rest is cut, so a text of the same length is never seen half-way."""

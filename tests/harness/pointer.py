@@ -1,4 +1,16 @@
-"""The user's mouse, made with xdotool on a session's input display."""
+"""The user's mouse and keys, made with xdotool on a session's input display."""
+
+
+def click_at(session, point, button=1, repeat=1):
+    """Moves the pointer to screen `point`, lets the program see it arrive, and clicks."""
+    session.xdotool("mousemove", *point, "sleep", "0.1", "click", "--repeat", repeat, "--delay",
+                    80, button)
+
+
+def keys_at(session, point, keys):
+    """Types `keys` with the pointer at screen `point`: without a window manager to focus a
+    window, keys go to the window under the pointer."""
+    session.xdotool("mousemove", *point, "sleep", "0.1", "key", keys)
 
 
 def stepped_drag(session, start, end, steps=5, button=1, step_pause=0.05, hold=0.1, keys=(),
@@ -12,7 +24,7 @@ def stepped_drag(session, start, end, steps=5, button=1, step_pause=0.05, hold=0
     (x, y), (end_x, end_y) = start, end
     chain = ["mousemove", x, y]
     for key in keys:
-        chain += ["keydown", key]
+        chain += ["sleep", "0.1", "keydown", key]
     chain += ["sleep", "0.1", "mousedown", button]
     for step in range(1, steps + 1):
         chain += ["sleep", step_pause, "mousemove", x + (end_x - x) * step // steps,
@@ -21,5 +33,5 @@ def stepped_drag(session, start, end, steps=5, button=1, step_pause=0.05, hold=0
     if release:
         chain += ["mouseup", button]
         for key in reversed(keys):
-            chain += ["keyup", key]
+            chain += ["sleep", "0.1", "keyup", key]
     session.xdotool(*chain)

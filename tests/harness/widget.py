@@ -1,6 +1,6 @@
 """The running widget as the tests see it: its window, its opacity and the user's mouse on it."""
 
-from .pointer import stepped_drag
+from .pointer import click_at, stepped_drag
 from .waiting import Timeout, wait_for
 
 NAME = "Quellmark"
@@ -76,9 +76,7 @@ class Widget:
         self.session.xdotool("windowfocus", "--sync", self.window)
 
     def click(self, client, button=1, repeat=1):
-        x, y = self.screen_point(client)
-        self.session.xdotool("mousemove", x, y, "sleep", "0.1", "click", "--repeat",
-                             repeat, "--delay", 80, button)
+        click_at(self.session, self.screen_point(client), button, repeat)
 
     def drag(self, client, dx, dy, steps=5, button=1):
         """Presses on `client`, moves the pointer by (dx, dy) in `steps` moves and releases."""

@@ -8,9 +8,8 @@ frame adds, so the difference is the fill.
 
 import unittest
 
-from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import FakeMeminfo, meminfo_text
+from harness.meminfo import meminfo_text
 from harness.waiting import settled
 
 SCREEN = (1920, 1080)
@@ -33,11 +32,7 @@ def differs(a, b):
 class BarFillTest(WidgetTestCase):
     def filled_columns(self, share):
         session = self.open_session(SCREEN)
-        frozen = FakeMeminfo(meminfo(share))
-        self.addCleanup(frozen.close)
-        program = session.launch(frozen.launcher([self.binary]))
-        self.addCleanup(self._report_output, program)
-        widget = w.Widget.attach(session, program, timeout=30)
+        widget, _ = self.start_widget_reading(session, meminfo(share))
         widget.wait_faded_in()
         x, y = widget.position()
         left, top, width, height = BAR

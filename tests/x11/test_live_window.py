@@ -8,7 +8,7 @@ import unittest
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import FakeMeminfo, meminfo_text
+from harness.meminfo import meminfo_text
 from harness.screenshot import Screenshot
 from harness.session import ROOT_COLOUR
 from harness.waiting import Timeout, sample, settled, wait_for
@@ -109,11 +109,7 @@ class LiveWindowTest(WidgetTestCase):
     def figures_before_and_after(self, start, then, suffix):
         """The figures' pixels with `start` as the memory status, then once it became `then`."""
         session = self.open_session(SCREEN, suffix=suffix)
-        meminfo = FakeMeminfo(start)
-        self.addCleanup(meminfo.close)
-        program = session.launch(meminfo.launcher([self.binary]))
-        self.addCleanup(self._report_output, program)
-        widget = w.Widget.attach(session, program, timeout=30)
+        widget, meminfo = self.start_widget_reading(session, start)
         widget.wait_faded_in()
         x, y = widget.position()
         lx, ly, lw, lh = w.LABEL_AREA
@@ -142,13 +138,18 @@ class LiveWindowTest(WidgetTestCase):
             fresh = [i for i in session.query.mapped_override_redirect() if i.id not in existing]
             return fresh[0] if fresh else None
 
+        def red_text():
+            # A window is mapped before its first paint: wait for the text to show.
+            shot = session.shot("tooltip")
+            red = [p for p in shot.pixels_in(tip.x, tip.y, tip.width, tip.height)
+                   if p[0] > 200 and p[1] < 60 and p[2] < 60]
+            return red if len(red) > 20 else None
+
         tip = wait_for(new_tooltip, 10, "a tooltip window", interval=0.1)
-        shot = session.shot("tooltip")
         self.assertTrue(abs(tip.x - px) < 40 and 0 <= tip.y - py < 40,
                         f"tooltip at ({tip.x}, {tip.y}) is not just below the pointer {px, py}")
-        red = [p for p in shot.pixels_in(tip.x, tip.y, tip.width, tip.height)
-               if p[0] > 200 and p[1] < 60 and p[2] < 60]
-        self.assertGreater(len(red), 20, "no red text in the tooltip")
+        # Fails with a Timeout when no red text shows.
+        wait_for(red_text, 5, "red text in the tooltip", interval=0.2)
 
 
 class NoDisplayTest(WidgetTestCase):

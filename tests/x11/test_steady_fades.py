@@ -6,10 +6,10 @@ server on its own: no pointer motion or other input may be needed to push it out
 """
 
 import unittest
+from pathlib import Path
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import FakeMeminfo
 from harness.waiting import Timeout, sample, wait_for
 
 SCREEN = (1920, 1080)
@@ -19,11 +19,8 @@ FADE_TIMEOUT = 5
 
 class SteadyFiguresFadeTest(WidgetTestCase):
     def start_steady_widget(self, session):
-        frozen = FakeMeminfo.copy_of_system()
-        self.addCleanup(frozen.close)
-        program = session.launch(frozen.launcher([self.binary]))
-        self.addCleanup(self._report_output, program)
-        return w.Widget.attach(session, program, timeout=30)
+        widget, _ = self.start_widget_reading(session, Path("/proc/meminfo").read_text())
+        return widget
 
     def assert_reaches(self, widget, accept, what):
         try:
