@@ -120,6 +120,7 @@ void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
 }
 
 void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
+    ownDrag_ = true;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client);
@@ -131,6 +132,7 @@ void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
 }
 
 void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
+    ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
     if (!target) return;
@@ -143,6 +145,7 @@ void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
 }
 
 void TForm::mouseMove(ShiftState shift, Point client) {
+    if (!(shift & (kLeftButton | kRightButton | kMiddleButton))) ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client);

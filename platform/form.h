@@ -114,6 +114,9 @@ class TForm : public TComponent {
     TControl* clicked_ = nullptr;
     // Someone else is moving the window and has not finished.
     bool movedUnsettled_ = false;
+    // A button went down on the window and no release or settled move has come since: reports
+    // meanwhile are late news of the window's own drag, which its own snap rule has placed.
+    bool ownDrag_ = false;
     // Where the platform put the window before the last correction of a move by someone else.
     std::optional<Point> correctedFrom_;
     // The start position, measured back from the primary display's bottom-right corner.

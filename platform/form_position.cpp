@@ -37,14 +37,17 @@ Point TForm::moveProposed(Point proposed) {
 
 // A move by someone else is snapped once it has settled. Should the platform put the window
 // back where it was before the correction, the window stays there: the form never fights it.
+// While the window's own drag goes on, a report only tells where the window is: one drag, one
+// snap rule, so its end is not snapped a second time against another monitor's work area.
 void TForm::windowMoved(Point at, bool settled) {
     if (!created_) return;
     if (!settled) {
         bounds_.left = at.x;
         bounds_.top = at.y;
-        movedUnsettled_ = true;
+        if (!ownDrag_) movedUnsettled_ = true;
         return;
     }
+    ownDrag_ = false;
     const bool unchanged = at == topLeft() && !movedUnsettled_;
     const bool refused = correctedFrom_ == at;
     movedUnsettled_ = false;

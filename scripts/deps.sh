@@ -6,8 +6,10 @@ QM_PKGS_X11="xvfb xauth picom xdotool x11-utils x11-xserver-utils x11-apps image
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin"
 QM_PKGS_WINDOWS="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils"
 QM_PKGS_PACKAGE="desktop-file-utils appstream lintian dpkg-dev file"
-# Real desktops: window managers, a Wayland compositor with XWayland, a resizable nested server.
-QM_PKGS_DESKTOP="openbox xfwm4 dbus dbus-daemon weston xwayland xserver-xephyr wmctrl"
+# Real desktops: window managers, Wayland compositors (weston, KDE's KWin, GNOME's mutter) with
+# XWayland, a resizable nested server.
+QM_PKGS_DESKTOP="openbox xfwm4 dbus dbus-daemon weston kwin-wayland mutter xwayland xserver-xephyr
+    wmctrl"
 
 qm_install() {
     local missing=()

@@ -3,9 +3,9 @@ removed, the screen resized. The widget keeps working and snaps to the edges of 
 
 import unittest
 
-from desktop_case import DesktopTestCase
+from desktop_case import GRIP, DesktopTestCase
 from harness import widget as w
-from harness.waiting import wait_for
+from harness.waiting import sample, wait_for
 from harness.window_managers import WINDOW_MANAGERS
 
 WIDTH, HEIGHT = w.SIZE
@@ -52,6 +52,29 @@ class DesktopChangesTest(DesktopTestCase):
                  (1920 - WIDTH, 500)),
             ])
             self.assertTrue(widget.program.running())
+
+        self.for_each_window_manager(body, MONITOR_DESKTOPS)
+
+    def test_a_fast_drag_across_the_monitor_boundary_ends_where_it_aimed(self):
+        """Each step snaps against the monitor the window is on before it; a step that carries
+        the window over to mostly the other monitor is not snapped again against that one once
+        the button is up (late reports of the drag's own moves come then)."""
+        side_by_side = [("A", 0, 0, 1920, 1080), ("B", 1920, 0, 1920, 1080)]
+
+        def body(window_manager):
+            session, widget = self.faded_in_widget(window_manager, screen=(3840, 1080),
+                                                   monitors=side_by_side)
+            for why, aimed, steps in [
+                ("onto B, 5 px short of its left edge, from A", (1915, 500), 2),
+                ("into the middle of B", (2300, 500), 2),
+                ("onto A, 5 px past its right edge, from B", (1920 - WIDTH + 5, 300), 2),
+            ]:
+                x, y = widget.position()
+                widget.drag(GRIP, aimed[0] - x, aimed[1] - y, steps=steps)
+                self.assertEqual(widget.wait_position(aimed, timeout=10), aimed,
+                                 f"{why}: dragged from {(x, y)}")
+                later = set(sample(widget.position, 1.0, 0.05))
+                self.assertEqual(later, {aimed}, f"{why}: moved after the release")
 
         self.for_each_window_manager(body, MONITOR_DESKTOPS)
 

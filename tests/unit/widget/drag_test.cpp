@@ -23,9 +23,9 @@ class Drag : public WidgetTest {
         pointer = screen;
         backend.sink->mouseDown(button, extra, client(screen));
     }
-    void moveTo(Point screen) {
+    void moveTo(Point screen, ShiftState held = 0) {
         pointer = screen;
-        backend.sink->mouseMove(0, client(screen));
+        backend.sink->mouseMove(held, client(screen));
     }
     void release(MouseButton button = MouseButton::Left) {
         backend.sink->mouseUp(button, 0, client(pointer));
@@ -188,6 +188,36 @@ TEST_F(Drag, TheWorkAreaIsThatOfTheMonitorTheWindowIsOn) {
     moveTo({2600 + 200, 300 + 120});
     moveTo({3200 - 328 - 4 + 200, 1000 - 143 - 6 + 120});
     EXPECT_EQ(windowAt(), (Point{3200 - 328, 1000 - 143}));
+}
+
+// A window manager that reports the window's own moves late: a report of an earlier step
+// arrives during the drag, and the final position once the button is up. The drag's last step
+// crosses into the right monitor 5 px short of its left edge, which the step's own snap, made
+// against the monitor the window was on, leaves alone; so must the late reports.
+TEST_F(Drag, LateReportsOfTheDragsOwnMovesSnapNothingAgain) {
+    backend.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                        {{1920, 0, 1920, 1080}, {1920, 0, 1920, 1040}}};
+    const Point grab{200, 120};
+    press(kSkin);
+    moveTo({1500 + grab.x, 500 + grab.y}, kLeftButton);
+    backend.moveByOthers({1572, 500}, false);  // the vertical half of that step
+    moveTo({1915 + grab.x, 500 + grab.y}, kLeftButton);
+    EXPECT_EQ(windowAt(), (Point{1915, 500}));
+    release();
+    backend.moves.clear();
+    backend.moveByOthers({1915, 500}, true);
+    EXPECT_EQ((Point{form->Left(), form->Top()}), (Point{1915, 500}));
+    EXPECT_TRUE(backend.moves.empty()) << "snapped again to " << windowAt().x;
+}
+
+// Once the drag is over, a move by someone else is snapped as before.
+TEST_F(Drag, AMoveBySomeoneElseAfterTheDragIsStillSnapped) {
+    press(kSkin);
+    moveTo({kSkin.x - 100, kSkin.y - 100}, kLeftButton);
+    release();
+    backend.moveByOthers({1587, 400}, false);
+    backend.moveByOthers({1587, 400}, true);
+    EXPECT_EQ(windowAt(), (Point{1592, 400}));
 }
 
 }  // namespace
