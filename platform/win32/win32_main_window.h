@@ -25,7 +25,7 @@ namespace qm::win32 {
 class MainWindow {
   public:
     MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
-               FontCache& fonts, DibCache& pictures);
+               FontCache& fonts, DibCache& pictures, const std::wstring& className);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

@@ -9,6 +9,9 @@
 namespace qm::win32 {
 namespace {
 
+// Not the program's own, so that the classes found below are the ones the identity named.
+const ProgramIdentity kTestProgram{.name = "qmtest", .displayName = "QmTest"};
+
 // Records what the backend delivers.
 struct Recorder : WindowSink, TimerSink {
     struct Mouse {
@@ -76,13 +79,13 @@ class Win32WindowTest : public ::testing::Test {
         backend.setHintFont({"Tahoma", -13, kRed, true});
         backend.createWindow(sink, {100, 120, 328, 143}, "Quellmark", {});
         backend.createProgressBar({24, 24, 225, 25}, true);
-        main = FindWindowW(L"QuellmarkWindow", L"Quellmark");
-        application = FindWindowW(L"QuellmarkApplication", nullptr);
+        main = FindWindowW(L"QmTestWindow", L"Quellmark");
+        application = FindWindowW(L"QmTestApplication", nullptr);
         ASSERT_TRUE(main && application);
     }
     HWND bar() const { return FindWindowExW(main, nullptr, PROGRESS_CLASSW, nullptr); }
 
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     Recorder sink;
     HWND main = nullptr;
     HWND application = nullptr;
@@ -269,7 +272,7 @@ TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
 
 // The test runs on a display of its own, 1920 x 1080 with no panel (run_with_display.py).
 TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     const Rect whole{0, 0, 1920, 1080};
     EXPECT_EQ(backend.primaryDisplay(), whole);
     EXPECT_EQ(backend.monitorBounds(), std::vector<Rect>{whole});
@@ -279,7 +282,7 @@ TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
 }
 
 TEST(Win32MemoryTest, CountsAreTheSystemsAndConsistent) {
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     const MemoryStatus status = backend.memoryStatus();
     EXPECT_GT(status.totalPhys, 0u);
     EXPECT_LE(status.availPhys, status.totalPhys);
