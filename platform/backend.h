@@ -140,7 +140,8 @@ class Backend {
     virtual std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                                       Point screen) = 0;
     // A task-modal box with one OK button. Its nested loop keeps delivering timer ticks; the
-    // window takes no input while it is open.
+    // window takes no input while it is open. A Stop box is the application's error report:
+    // where the platform has an application window, that window owns it.
     virtual void messageBox(const std::string& text, const std::string& caption,
                             MessageIcon icon) = 0;
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_backend.h"
 
+#include <QAbstractEventDispatcher>
 #include <cstdlib>
 
 #include "platform/exception.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_screens.h"
+#include "platform/qt/qt_style.h"
 #include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_x11_display.h"
@@ -26,11 +28,18 @@ QtBackend::QtBackend(const ProgramIdentity& identity, std::string programPath)
     QGuiApplication::setDesktopFileName(name);
     // The program ends through its own commands only, never because a box closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new QtTooltipStyle);
-    flushX11RequestsBeforeEachWait();
+    QApplication::setStyle(new QtStyle);
+    x11_ = x11Connection();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &application_, [this] { beforeWait(); });
 }
 
 QtBackend::~QtBackend() = default;
+
+void QtBackend::beforeWait() {
+    if (window_) window_->paintPending();
+    flushX11Requests(x11_);
+}
 
 QtWindow& QtBackend::window() {
     if (!window_) throw Exception("The window does not exist yet");
@@ -99,26 +108,17 @@ Point QtBackend::clientToScreen(Point client) {
     return toPoint(window().mapToGlobal(toQPoint(client)));
 }
 
-// Qt's bars are drawn continuous in every style, which is what the smooth style asks for.
+// The program's style draws every bar continuous, which is what the smooth style asks for.
 void QtBackend::createProgressBar(const Rect& bounds, bool) {
     window().createProgressBar(bounds);
 }
 
-// The bar works in pixels of its own width, so that a new position costs nothing unless the
-// filled length changes (QProgressBar does work on every value change, shown or not).
 void QtBackend::setProgressRange(int min, int max) {
-    rangeMin_ = min;
-    rangeMax_ = max;
-    QtProgressBar& bar = window().progressBar();
-    bar.setRange(0, bar.width());
+    window().progressBar().setBarRange(min, max);
 }
 
 void QtBackend::setProgressPosition(int position) {
-    QtProgressBar& bar = window().progressBar();
-    const long long span = static_cast<long long>(rangeMax_) - rangeMin_;
-    const long long offset = static_cast<long long>(position) - rangeMin_;
-    const int filled = span > 0 ? static_cast<int>(offset * bar.width() / span) : 0;
-    window().setBarFilled(filled);
+    window().setBarPosition(position);
 }
 
 void QtBackend::setHintFont(const FontRequest& font) {

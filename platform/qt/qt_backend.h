@@ -12,6 +12,8 @@
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_timers.h"
 
+struct xcb_connection_t;
+
 namespace qm {
 
 class QtWindow;
@@ -63,6 +65,9 @@ class QtBackend final : public Backend {
 
   private:
     QtWindow& window();
+    // Once per pass of the loop, in nested loops too, as it is about to wait: the pass's
+    // changes are painted, then every X request made is sent.
+    void beforeWait();
 
     // QApplication keeps references to these three for its whole life.
     std::string programPath_;
@@ -75,8 +80,7 @@ class QtBackend final : public Backend {
     QtScreenGeometry screens_;
     ProcMeminfo meminfo_;
     std::unique_ptr<QtWindow> window_;
-    int rangeMin_ = 0;
-    int rangeMax_ = 100;
+    xcb_connection_t* x11_ = nullptr;
 };
 
 }  // namespace qm

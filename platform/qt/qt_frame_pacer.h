@@ -1,44 +1,59 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <chrono>
-#include <optional>
+#include <functional>
 
 class QWidget;
 
 namespace qm {
 
-class QtProgressBar;
+// Something that holds a change of its own until the window's next frame shows it.
+class QtPendingChange {
+  public:
+    virtual bool hasPending() const = 0;
+    // Takes the change held on; returns the window area to paint again, empty when it shows
+    // nothing new.
+    virtual QRect applyPending() = 0;
+
+  protected:
+    ~QtPendingChange() = default;
+};
 
 // Shows the window's changes at most once per display frame (60 Hz): captions and the bar
 // change on every 10 ms tick, but a screen shows no more. Changes are gathered until the event
-// loop is about to wait, which is the end of a tick's work, and are then painted at once and
-// sent to the server together, once a frame has passed since the last time. Painting there,
-// not through a posted update, costs no further pass of the loop and no wake-up of its own. A
-// timer two frames after the last hand-over covers a loop that nothing wakes.
+// loop is about to wait, which is the end of a tick's work, and are then painted at once, once
+// a frame has passed since the last time. Painting there, not through a posted update, costs no
+// further pass of the loop and no wake-up of its own. A timer two frames after the last
+// hand-over covers a loop that nothing wakes.
 class QtFramePacer {
   public:
-    explicit QtFramePacer(QWidget& window);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    void attachBar(QtProgressBar& bar) { bar_ = &bar; }
+    QtFramePacer(QWidget& window, Clock clock);
+
+    void attach(QtPendingChange& source) { source_ = &source; }
     void invalidate(const QRect& area);
-    void setBarValue(int value);
+    // The attached source holds a change now.
+    void changed();
+    // The loop is about to wait: paints what is pending once a frame has passed.
+    void handOverIfDue();
 
     static constexpr std::chrono::nanoseconds kFrame{16'666'667};
     static constexpr std::chrono::nanoseconds kLatest = 2 * kFrame;
 
   private:
     void request();
-    void handOverIfDue();
     bool due() const;
     bool pending() const;
     void handOver();
 
     QWidget& window_;
-    QtProgressBar* bar_ = nullptr;
+    Clock clock_;
+    QtPendingChange* source_ = nullptr;
     QRegion dirty_;
-    std::optional<int> barValue_;
     QTimer latest_;
     std::chrono::steady_clock::time_point last_{};
 };

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionProgressBar>
+#include <utility>
 
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_input.h"
@@ -11,8 +12,8 @@
 
 namespace qm {
 
-QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds)
-    : QProgressBar(&window), sink_(sink) {
+QtProgressBar::QtProgressBar(WindowSink& sink, QtHints& hints, QWidget& window, const Rect& bounds)
+    : QProgressBar(&window), sink_(sink), hints_(hints) {
     setGeometry(toQRect(bounds));
     setOrientation(Qt::Horizontal);
     setTextVisible(false);
@@ -21,6 +22,31 @@ QtProgressBar::QtProgressBar(WindowSink& sink, QWidget& window, const Rect& boun
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setCursor(Qt::ArrowCursor);
+}
+
+void QtProgressBar::setBarRange(int min, int max) {
+    rangeMin_ = min;
+    rangeMax_ = max;
+}
+
+// The position is passed on every tick; one that fills what the bar shows asks for no frame.
+bool QtProgressBar::setBarPosition(int position) {
+    const int pixels = pixelsFor(position);
+    if (!pendingFill_ && pixels == filled_) return false;
+    pendingFill_ = pixels;
+    return true;
+}
+
+int QtProgressBar::pixelsFor(int position) const {
+    const long long span = static_cast<long long>(rangeMax_) - rangeMin_;
+    const long long offset = static_cast<long long>(position) - rangeMin_;
+    return span > 0 ? static_cast<int>(offset * width() / span) : 0;
+}
+
+QRect QtProgressBar::applyPending() {
+    if (!pendingFill_) return {};
+    const int pixels = *std::exchange(pendingFill_, std::nullopt);
+    return showFilled(pixels) ? geometry() : QRect();
 }
 
 // The value follows too, for accessibility, with updates held so that QProgressBar neither
@@ -51,7 +77,7 @@ void QtProgressBar::paintEvent(QPaintEvent*) {
 bool QtProgressBar::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QProgressBar::event(event);
     auto& help = static_cast<QHelpEvent&>(*event);
-    showHint(sink_, *this, help, toPoint(mapToParent(help.pos())));
+    hints_.answer(*this, help, toPoint(mapToParent(help.pos())));
     return true;
 }
 

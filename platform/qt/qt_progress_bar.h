@@ -1,24 +1,36 @@
 #pragma once
 
 #include <QProgressBar>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_bar_pictures.h"
+#include "platform/qt/qt_frame_pacer.h"
 
 namespace qm {
 
+class QtHints;
+
 // The bar child window. It keeps its presses to itself, as a child window does, reports its
 // moves in its own coordinates and passes context-menu and tooltip requests on to the window.
-// Its fill is set in pixels of its width and shown on the next paint, which its owner asks for:
-// QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in most
-// styles).
-class QtProgressBar final : public QProgressBar {
+// It shows the range and position it is given as a fill in pixels of its width. A new fill is
+// held until the window's next frame takes it (it is a pending change of the frame pacer):
+// QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in
+// most styles), and a new position that fills as many pixels costs nothing.
+class QtProgressBar final : public QProgressBar, public QtPendingChange {
   public:
-    QtProgressBar(WindowSink& sink, QWidget& window, const Rect& bounds);
+    QtProgressBar(WindowSink& sink, QtHints& hints, QWidget& window, const Rect& bounds);
+
+    void setBarRange(int min, int max);
+    // Whether the bar now holds a change for the next frame.
+    bool setBarPosition(int position);
 
     int filled() const { return filled_; }
     // Whether the fill changed, so that the bar needs a repaint.
     bool showFilled(int pixels);
+
+    bool hasPending() const override { return pendingFill_.has_value(); }
+    QRect applyPending() override;
 
   protected:
     bool event(QEvent* event) override;
@@ -29,8 +41,14 @@ class QtProgressBar final : public QProgressBar {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    int pixelsFor(int position) const;
+
     WindowSink& sink_;
+    QtHints& hints_;
+    int rangeMin_ = 0;
+    int rangeMax_ = 100;
     int filled_ = 0;
+    std::optional<int> pendingFill_;
     QtBarPictures pictures_;
 };
 

@@ -9,29 +9,28 @@ namespace qm {
 
 namespace {
 
-constexpr int kWakeUpDelayMs = 500;
 constexpr int kShownForMs = 2500;
 
 }  // namespace
 
-int QtTooltipStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                              QStyleHintReturn* returnData) const {
-    if (hint == SH_ToolTip_WakeUpDelay) return kWakeUpDelayMs;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-}
-
-// Qt asks again on every move over a hint that is up: the hint on screen keeps its text, and a
-// new text shows the next time a hint comes up.
-void showHint(WindowSink& sink, QWidget& widget, QHelpEvent& event, Point client) {
-    const std::string hint = sink.hintAt(client);
-    if (!hint.empty() && QToolTip::isVisible()) return;
+// Qt asks again on every move over a hint that is up. Showing the same text for the same
+// widget changes nothing on screen; another text or another widget replaces the tip's text.
+void QtHints::answer(QWidget& widget, QHelpEvent& event, Point client) {
+    const std::string hint = sink_.hintAt(client);
     if (hint.empty()) {
         QToolTip::hideText();
+        shownFor_ = nullptr;
         event.ignore();
         return;
     }
+    if (keepsShownHint(widget)) return;
     QToolTip::showText(event.globalPos(), QString::fromStdString(hint), &widget, QRect(),
                        kShownForMs);
+    shownFor_ = &widget;
+}
+
+bool QtHints::keepsShownHint(const QWidget& widget) const {
+    return QToolTip::isVisible() && shownFor_ == &widget && !widget.isWindow();
 }
 
 void applyHintFont(const QFont& font, Rgb color) {

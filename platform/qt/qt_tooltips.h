@@ -1,22 +1,32 @@
 #pragma once
 
 #include <QHelpEvent>
-#include <QProxyStyle>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/backend.h"
 
 namespace qm {
 
-// Tooltips come up after the pointer has rested 500 ms.
-class QtTooltipStyle final : public QProxyStyle {
+// Answers the tooltip requests of the window and of its child windows with the sink's hints.
+// A hint on screen keeps its text while the pointer stays on its control, so the bar's hint,
+// rewritten on every move over the bar, shows the text it had when it came up; another
+// control's hint replaces it at once, as the pointer reaches that control.
+class QtHints {
   public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override;
-};
+    explicit QtHints(WindowSink& sink) : sink_(sink) {}
 
-// Answers a tooltip request of `widget` with the sink's hint for the client point.
-void showHint(WindowSink& sink, QWidget& widget, QHelpEvent& event, Point client);
+    // A request of `widget` for the window's client point `client`. A child window (the bar)
+    // is one control; the window's own controls are told apart by their hints, which no
+    // handler rewrites while they are shown.
+    void answer(QWidget& widget, QHelpEvent& event, Point client);
+
+  private:
+    bool keepsShownHint(const QWidget& widget) const;
+
+    WindowSink& sink_;
+    QPointer<QWidget> shownFor_;
+};
 
 // The font, and text colour, of every tooltip shown from now on.
 void applyHintFont(const QFont& font, Rgb color);

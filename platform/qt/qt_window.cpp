@@ -17,7 +17,6 @@
 #include "platform/qt/qt_input.h"
 #include "platform/qt/qt_key_region.h"
 #include "platform/qt/qt_progress_bar.h"
-#include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_x11_pointer.h"
 #include "platform/qt/qt_x11_shape.h"
 
@@ -159,8 +158,12 @@ void QtWindow::updateCursor(Point client) {
 }
 
 void QtWindow::createProgressBar(const Rect& bounds) {
-    bar_ = new QtProgressBar(sink_, *this, bounds);
-    pacer_.attachBar(*bar_);
+    bar_ = new QtProgressBar(sink_, hints_, *this, bounds);
+    pacer_.attach(*bar_);
+}
+
+void QtWindow::setBarPosition(int position) {
+    if (progressBar().setBarPosition(position)) pacer_.changed();
 }
 
 QtProgressBar& QtWindow::progressBar() {
@@ -177,7 +180,7 @@ bool QtWindow::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::ToolTip: {
             auto& help = static_cast<QHelpEvent&>(*event);
-            showHint(sink_, *this, help, toPoint(help.pos()));
+            hints_.answer(*this, help, toPoint(help.pos()));
             return true;
         }
         case QEvent::WindowDeactivate:

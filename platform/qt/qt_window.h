@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 #include "platform/backend.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_frame_pacer.h"
 #include "platform/qt/qt_screens.h"
+#include "platform/qt/qt_tooltips.h"
 
 namespace qm {
 
@@ -33,7 +35,9 @@ class QtWindow final : public QWidget {
     QtProgressBar& progressBar();
     // Changes to show: handed to Qt at most once per display frame.
     void invalidate(const QRect& area) { pacer_.invalidate(area); }
-    void setBarFilled(int pixels) { pacer_.setBarValue(pixels); }
+    void setBarPosition(int position);
+    // The loop is about to wait: the changes of its pass are painted, once a frame has passed.
+    void paintPending() { pacer_.handOverIfDue(); }
 
   protected:
     bool event(QEvent* event) override;
@@ -61,7 +65,8 @@ class QtWindow final : public QWidget {
     QtFonts& fonts_;
     QtBitmaps& bitmaps_;
     QtProgressBar* bar_ = nullptr;
-    QtFramePacer pacer_{*this};
+    QtHints hints_{sink_};
+    QtFramePacer pacer_{*this, &std::chrono::steady_clock::now};
     std::optional<Rgb> key_;
     bool shaped_ = false;
     // The device-pixel ratio the shape was cut for.

@@ -3,7 +3,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -57,15 +56,8 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-void flushX11RequestsBeforeEachWait() {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     qGuiApp, [connection] { xcb_flush(connection); });
-}
-
-void flushX11Requests() {
-    if (xcb_connection_t* connection = x11Connection()) xcb_flush(connection);
+void flushX11Requests(xcb_connection_t* connection) {
+    if (connection) xcb_flush(connection);
 }
 
 }  // namespace qm

@@ -19,13 +19,9 @@ bool x11DisplayOpens();
 // would abort.
 void requireX11Display();
 
-// Sends every queued X request each time the GUI thread is about to wait, in nested loops too.
+// Sends every queued X request of `connection` (x11Connection()) now; nothing without one.
 // Qt flushes its connection only when it handles X events or paints, so a request made on a
 // timer tick with nothing to paint (an opacity step) would wait for the next input event.
-// Does nothing on a platform other than X11. Call once the application object exists.
-void flushX11RequestsBeforeEachWait();
-
-// Sends every queued X request now. Does nothing on a platform other than X11.
-void flushX11Requests();
+void flushX11Requests(xcb_connection_t* connection);
 
 }  // namespace qm

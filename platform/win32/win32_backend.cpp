@@ -129,9 +129,12 @@ std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuEn
     return win32::trackPopupMenu(window().handle(), items, scale().toDevice(screen));
 }
 
+// The error report is the application's own box, owned by its window: above the widget and
+// in the program's task. The About box has no owner.
 void Win32Backend::messageBox(const std::string& text, const std::string& caption,
                               MessageIcon icon) {
-    showMessageBox(text, caption, icon);
+    const HWND owner = icon == MessageIcon::Stop ? application_.handle() : nullptr;
+    showMessageBox(text, caption, icon, owner);
 }
 
 Rect Win32Backend::primaryDisplay() {

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_message_box.h"
 
+#include <vector>
+
 #include "platform/error_text.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
@@ -10,8 +12,43 @@ UINT messageBoxStyle(MessageIcon icon) {
     return MB_OK | MB_TASKMODAL | (icon == MessageIcon::Stop ? MB_ICONHAND : MB_ICONINFORMATION);
 }
 
-void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
-    MessageBoxW(nullptr, toUtf16(text).c_str(), toUtf16(caption).c_str(), messageBoxStyle(icon));
+namespace {
+
+// A box with an owner disables only the owner, whatever its style asks: the thread's other
+// windows are disabled here for as long as it is open, as the box does without an owner.
+class ThreadWindowsDisabled {
+  public:
+    ThreadWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), &disable, to()); }
+    ~ThreadWindowsDisabled() {
+        for (HWND window : disabled_) EnableWindow(window, TRUE);
+    }
+    ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
+    ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
+
+  private:
+    LPARAM to() { return reinterpret_cast<LPARAM>(&disabled_); }
+    static BOOL CALLBACK disable(HWND window, LPARAM list) {
+        // EnableWindow answers whether the window was disabled before.
+        if (!EnableWindow(window, FALSE))
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    }
+
+    std::vector<HWND> disabled_;
+};
+
+}  // namespace
+
+void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                    HWND owner) {
+    const std::wstring wideText = toUtf16(text);
+    const std::wstring wideCaption = toUtf16(caption);
+    if (!owner) {
+        MessageBoxW(nullptr, wideText.c_str(), wideCaption.c_str(), messageBoxStyle(icon));
+        return;
+    }
+    const ThreadWindowsDisabled disabled;
+    MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), messageBoxStyle(icon));
 }
 
 std::string lastResortText(const std::exception& error) {

@@ -7,7 +7,7 @@ import unittest
 from desktop_case import DesktopTestCase
 from harness import widget as w
 from harness import xlib
-from harness.waiting import wait_for
+from harness.waiting import Timeout, wait_for
 
 START = (1572, 877)
 
@@ -28,7 +28,7 @@ class WaylandTest(DesktopTestCase):
         session, widget = self.widget_on_weston()
         try:
             self.wait_for_the_seat(session, widget)
-        except AssertionError as error:
+        except Timeout as error:
             self.skipTest(f"weston passed no input on to XWayland: {error}")
         return session, widget
 
@@ -57,7 +57,7 @@ class WaylandTest(DesktopTestCase):
             widget.click(w.ABOUT_POINT)
             try:
                 return wait_for(box, 10, "the About box")
-            except AssertionError:
+            except Timeout:
                 if attempt == tries:
                     raise
 

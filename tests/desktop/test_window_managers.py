@@ -5,7 +5,9 @@ import unittest
 
 from desktop_case import SCREEN, DesktopTestCase
 from harness import widget as w
-from harness.waiting import wait_for
+from harness.menus import close_menu_with_escape, open_menu_at_pointer
+from harness.pointer import stepped_drag
+from harness.waiting import Timeout, wait_for
 
 WIDTH, HEIGHT = w.SIZE
 START = (1572, 877)  # 20 px in from the right, 60 up from the bottom of 1920 x 1080
@@ -19,11 +21,7 @@ def blended_black(channel):
 def alt_drag(session, widget, dx, dy, steps=5):
     """Moves the window the window manager's way: Alt held, left button dragged."""
     x, y = widget.screen_point(w.SKIN_POINT)
-    chain = ["mousemove", x, y, "sleep", "0.1", "keydown", "alt", "sleep", "0.1", "mousedown", 1]
-    for step in range(1, steps + 1):
-        chain += ["sleep", "0.05", "mousemove", x + dx * step // steps, y + dy * step // steps]
-    chain += ["sleep", "0.2", "mouseup", 1, "sleep", "0.1", "keyup", "alt"]
-    session.xdotool(*chain)
+    stepped_drag(session, (x, y), (x + dx, y + dy), steps, hold=0.2, keys=("alt",))
 
 
 class WindowManagerTest(DesktopTestCase):
@@ -64,7 +62,7 @@ class WindowManagerTest(DesktopTestCase):
 
         try:
             shot = wait_for(settled, 10, "the composited panel colour", 0.2)
-        except AssertionError:
+        except Timeout:
             shot = session.shot("faded-in")
         for got, want in zip(shot.pixel(*panel_at), expected_panel):
             self.assertAlmostEqual(got, want, delta=3, msg=f"panel pixel {shot.pixel(*panel_at)}")
@@ -121,23 +119,8 @@ class WindowManagerTest(DesktopTestCase):
     def test_menu_opens_at_the_pointer_and_escape_closes_it(self):
         def body(window_manager):
             session, widget = self.faded_in_widget(window_manager)
-            before = {i.id for i in session.query.mapped_override_redirect()}
-            widget.click(w.SKIN_POINT, button=3)
-            px, py = widget.screen_point(w.SKIN_POINT)
-
-            def new_popup():
-                fresh = [i for i in session.query.mapped_override_redirect() if i.id not in before]
-                return fresh[0] if fresh else None
-
-            menu = wait_for(new_popup, 20, "a menu window", 0.1)
-            session.shot("menu")
-            self.assertTrue(any(abs(menu.x - x) <= 2 for x in (px, px - menu.width)) and
-                            any(abs(menu.y - y) <= 2 for y in (py, py - menu.height)),
-                            f"menu at ({menu.x}, {menu.y}) {menu.width}x{menu.height}, "
-                            f"pointer at ({px}, {py})")
-            session.xdotool("key", "Escape")
-            wait_for(lambda: not (i := session.query.window_info(menu.id)) or not i.viewable, 20,
-                     "the menu to close")
+            menu = open_menu_at_pointer(session, widget, w.SKIN_POINT, timeout=20)
+            close_menu_with_escape(session, menu, timeout=20)
             self.assertTrue(widget.program.running(), "Escape ended the program")
             self.assertTrue(w.is_full(widget.opacity()), "Escape changed the opacity")
 

@@ -6,6 +6,7 @@ import sys
 import tempfile
 import unittest
 
+from .meminfo import FakeMeminfo
 from .session import Session
 from .widget import Widget
 
@@ -31,6 +32,15 @@ class WidgetTestCase(unittest.TestCase):
         widget = Widget.launch(session, self.binary, env=env)
         self.addCleanup(self._report_output, widget.program)
         return widget
+
+    def start_widget_reading(self, session, meminfo_text, timeout=30):
+        """The widget with `meminfo_text` in place of /proc/meminfo; returns it and the file,
+        which the test may rewrite."""
+        meminfo = FakeMeminfo(meminfo_text)
+        self.addCleanup(meminfo.close)
+        program = session.launch(meminfo.launcher([self.binary]))
+        self.addCleanup(self._report_output, program)
+        return Widget.attach(session, program, timeout), meminfo
 
     @staticmethod
     def _report_output(program):

@@ -38,6 +38,13 @@ class Program:
     def stderr(self):
         return Path(self._stderr_path).read_text(errors="replace")
 
+    def ended_within(self, seconds):
+        """The exit status if the process ends within `seconds`, else None."""
+        try:
+            return self.popen.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
     def exit_status(self, timeout):
         try:
             return self.popen.wait(timeout=timeout)

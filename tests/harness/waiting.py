@@ -3,11 +3,16 @@
 import time
 
 
+class Timeout(AssertionError):
+    """What a wait raises when its time runs out: a test failure, and the only one that code
+    expecting a timeout catches, so a dead server or a crashed program still fails the test."""
+
+
 def wait_for(probe, timeout, what, interval=0.02):
     """Polls `probe` until it returns something other than None or False, and returns that.
 
     0, "" and [] are answers too: a probe that means "not yet" by an empty list says
-    `... or None`. Raises AssertionError naming `what` after `timeout` seconds.
+    `... or None`. Raises Timeout naming `what` after `timeout` seconds.
     """
     deadline = time.monotonic() + timeout
     while True:
@@ -15,8 +20,19 @@ def wait_for(probe, timeout, what, interval=0.02):
         if value is not None and value is not False:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"gave up after {timeout} s waiting for {what}")
+            raise Timeout(f"gave up after {timeout} s waiting for {what}")
         time.sleep(interval)
+
+
+def settled(probe, timeout, what, interval=0.2):
+    """The first value of `probe` read twice in a row: a screen the compositor has settled."""
+    readings = []
+
+    def twice():
+        readings.append(probe())
+        return readings[-1] if len(readings) > 1 and readings[-1] == readings[-2] else None
+
+    return wait_for(twice, timeout, what, interval)
 
 
 def sample(probe, seconds, interval=0.02):

@@ -1,6 +1,7 @@
 """The running widget as the tests see it: its window, its opacity and the user's mouse on it."""
 
-from .waiting import wait_for
+from .pointer import click_at, stepped_drag
+from .waiting import Timeout, wait_for
 
 NAME = "Quellmark"
 SIZE = (328, 143)
@@ -75,24 +76,17 @@ class Widget:
         self.session.xdotool("windowfocus", "--sync", self.window)
 
     def click(self, client, button=1, repeat=1):
-        x, y = self.screen_point(client)
-        self.session.xdotool("mousemove", x, y, "sleep", "0.1", "click", "--repeat",
-                             repeat, "--delay", 80, button)
+        click_at(self.session, self.screen_point(client), button, repeat)
 
     def drag(self, client, dx, dy, steps=5, button=1):
         """Presses on `client`, moves the pointer by (dx, dy) in `steps` moves and releases."""
         x, y = self.screen_point(client)
-        chain = ["mousemove", x, y, "sleep", "0.1", "mousedown", button]
-        for step in range(1, steps + 1):
-            chain += ["sleep", "0.05", "mousemove", x + dx * step // steps,
-                      y + dy * step // steps]
-        chain += ["sleep", "0.1", "mouseup", button]
-        self.session.xdotool(*chain)
+        stepped_drag(self.session, (x, y), (x + dx, y + dy), steps, button)
 
     def wait_position(self, expected, timeout=5):
         """Waits for the window to reach `expected`; returns where it is if it never does."""
         try:
             return wait_for(lambda: p if (p := self.position()) == expected else None, timeout,
                             f"the window at {expected}")
-        except AssertionError:
+        except Timeout:
             return self.position()

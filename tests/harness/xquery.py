@@ -15,6 +15,23 @@ class WindowInfo:
     override_redirect: bool
 
 
+@dataclass(frozen=True)
+class TopLevel:
+    """A child of the root window as one listing shows it: its name, the class part of its
+    WM_CLASS ("" where unset) and its geometry."""
+    id: int
+    name: str
+    wm_class: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+_TOP_LEVEL = re.compile(r'^\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"[^"]*" "([^"]*)")?\)'
+                        r'\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', re.M)
+
+
 class XQuery:
     """Reads the server's state through the command-line tools of one session."""
 
@@ -45,6 +62,13 @@ class XQuery:
         """Ids of the root window's children, bottom to top."""
         text = self._tool(["xwininfo", "-root", "-children"]).stdout
         return [int(m.group(1), 16) for m in re.finditer(r"^\s+(0x[0-9a-f]+)", text, re.M)]
+
+    def top_level_windows(self):
+        """Every child of the root window, in the order xwininfo lists them, read in one listing."""
+        text = self._tool(["xwininfo", "-root", "-children"]).stdout
+        return [TopLevel(int(m.group(1), 16), m.group(2) or "", m.group(3) or "",
+                         int(m.group(6)), int(m.group(7)), int(m.group(4)), int(m.group(5)))
+                for m in _TOP_LEVEL.finditer(text)]
 
     def mapped_override_redirect(self):
         """Viewable override-redirect top-levels: menus and tooltips when no WM runs."""

@@ -10,15 +10,16 @@ import configparser
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+_HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [_HERE, os.path.dirname(_HERE)]  # this folder's modules and the harness
+from harness.session import Session  # noqa: E402
+from harness.widget import NAME, wait_for_window  # noqa: E402
 from png_pixels import read_rgba  # noqa: E402
 
 PACKAGE = "quellmark"
@@ -27,7 +28,8 @@ APPSTREAM_ID = "org.example.quellmark.Quellmark"
 ICON_SIZES = (128, 96, 72, 64, 48, 32, 24, 16)
 SKIPPED = 77
 TOOLS = ("dpkg", "dpkg-deb", "lintian", "desktop-file-validate", "appstreamcli", "Xvfb",
-         "xdotool", "xprop", "ldd", "readelf", "file")
+         "xsetroot", "xwininfo", "xdotool", "xprop", "ldd", "readelf", "file")
+WINDOW_TIMEOUT = 20
 
 BIN = "/usr/bin/quellmark"
 DESKTOP = "/usr/share/applications/quellmark.desktop"
@@ -177,46 +179,10 @@ def check_validators(checks):
     return section.get("StartupWMClass")
 
 
-class VirtualDisplay:
-    """Its own Xvfb on a display number the server picks itself, so no other test collides."""
-
-    def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten",
-             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb did not start")
-        self.name = ":" + number.decode().strip()
-
-    def stop(self):
-        stop_process(self.process)
-
-
-def stop_process(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait(timeout=5)
-
-
-def window_icons(env, window):
+def window_icons(session, window):
     """The window's _NET_WM_ICON as {size: [(r, g, b, a), ...]}."""
-    r = run(["xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
-            env=env, timeout=30)
+    r = session.tool(["xprop", "-id", hex(window), "-notype", "-f", "_NET_WM_ICON", "32c",
+                      "_NET_WM_ICON"], timeout=30)
     values = [int(v) for v in re.findall(r"\d+", r.stdout.split("=", 1)[-1])]
     icons = {}
     pos = 0
@@ -244,28 +210,24 @@ def same_pixels(a, b):
 
 
 def check_running(checks, wm_class):
-    display = VirtualDisplay()
-    env = {"PATH": "/usr/bin:/bin", "DISPLAY": display.name, "HOME": tempfile.mkdtemp(),
-           "LANG": "C.UTF-8"}
-    program = None
+    session = Session(tempfile.gettempdir(), "package", (1280, 800), compositor=False)
     try:
-        program = subprocess.Popen([BIN], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE)
+        session.start()
+        program = session.launch([BIN])
         try:
-            r = run(["xdotool", "search", "--sync", "--name", "^Quellmark$"], env=env,
-                    timeout=20)
-            windows = r.stdout.split()
-        except subprocess.TimeoutExpired:
+            windows = [wait_for_window(session, program, NAME, WINDOW_TIMEOUT)]
+        except AssertionError as error:  # ended, or no window in time: a failed check either way
+            print(f"      {error}")
             windows = []
         checks.expect(bool(windows), "the installed program opens its window 'Quellmark'")
-        checks.expect(program.poll() is None, "the installed program keeps running")
+        checks.expect(program.running(), "the installed program keeps running")
         for window in windows:
-            classes = re.findall(r'"([^"]*)"', run(["xprop", "-id", window, "WM_CLASS"],
-                                                   env=env).stdout)
+            classes = re.findall(r'"([^"]*)"',
+                                 session.query.property_text(window, "WM_CLASS") or "")
             if wm_class not in classes:
                 continue
-            checks.expect(True, f"window {window} has the desktop entry's WM_CLASS {wm_class}")
-            icons = window_icons(env, window)
+            checks.expect(True, f"window {window:#x} has the desktop entry's WM_CLASS {wm_class}")
+            icons = window_icons(session, window)
             checks.expect(sorted(icons) == sorted(ICON_SIZES),
                           f"window icon sizes {sorted(icons)}")
             for size, pixels in sorted(icons.items()):
@@ -276,9 +238,7 @@ def check_running(checks, wm_class):
         else:
             checks.expect(False, f"a window with WM_CLASS {wm_class} (StartupWMClass)")
     finally:
-        if program:
-            stop_process(program)
-        display.stop()
+        session.close()
 
 
 def remove_package(checks, files):

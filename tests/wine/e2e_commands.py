@@ -2,7 +2,8 @@
 
 import unittest
 
-from wine_session import OPACITY_220, ROOT_COLOR, WineSession, wait_for
+from harness.waiting import Timeout, wait_for
+from wine_session import OPACITY_220, ROOT_COLOR, WineSession
 
 LEFT, TOP = 1572, 877
 # A point of the panel that no label, picture or bar covers.
@@ -13,28 +14,6 @@ BAR = (LEFT + 120, TOP + 36)
 FRAME = (LEFT + 3, TOP + 70)
 
 
-def shape(window):
-    return (window.wid, window.x, window.y, window.width, window.height)
-
-
-def new_windows(session, before):
-    """Windows shown since `before`: new ones, or hidden ones (Wine parks those at 1 x 1)
-    that now have a size and place."""
-    known = {shape(w) for w in before}
-    return [w for w in session.windows()
-            if shape(w) not in known and w.width > 1 and session.mapped(w)]
-
-
-def gone(session, window):
-    return not any(w.wid == window.wid and w.width > 1 and session.mapped(w)
-                   for w in session.windows())
-
-
-def wait_new_window(session, before, timeout=30):
-    return wait_for(lambda: new_windows(session, before) or None, timeout, "a new window",
-                    0.2)[0]
-
-
 class Commands(unittest.TestCase):
     def test_right_click_opens_the_menu_at_the_pointer(self):
         with WineSession() as session:
@@ -42,17 +21,17 @@ class Commands(unittest.TestCase):
             session.wait_faded_in(window)
             before = session.windows()
             session.click(*FRAME, button=3)
-            with self.assertRaises(AssertionError, msg="a click on the frame opens nothing"):
-                wait_new_window(session, before, timeout=3)
+            with self.assertRaises(Timeout, msg="a click on the frame opens nothing"):
+                session.wait_new_window(before, timeout=3)
             session.click(*PANEL, button=3)
-            menu = wait_new_window(session, before)
+            menu = session.wait_new_window(before)
             session.save_screenshot("context-menu.png")
             self.assertEqual((menu.x, menu.y), PANEL)
             shot = session.screenshot(menu.x, menu.y, menu.width, menu.height)
             inside = shot.pixel(menu.x + menu.width // 2, menu.y + menu.height - 4)
             self.assertNotEqual(inside, ROOT_COLOR)
             session.key(menu.x + 5, menu.y + 5, "Escape")
-            wait_for(lambda: gone(session, menu), 30, "the menu to close")
+            wait_for(lambda: session.gone(menu), 30, "the menu to close")
 
     def test_about_box_is_titled_quellmark_and_the_widget_fades_behind_it(self):
         with WineSession() as session:
@@ -60,7 +39,7 @@ class Commands(unittest.TestCase):
             session.wait_faded_in(window)
             before = session.windows()
             session.click(*ABOUT_PICTURE)
-            box = wait_new_window(session, before)
+            box = session.wait_new_window(before)
             self.assertEqual(box.name, "Quellmark")
             session.save_screenshot("about-box.png")
             # The box's own loop keeps the fade-out ticking.
@@ -83,7 +62,7 @@ class Commands(unittest.TestCase):
             session.click(*PANEL)
             session.key(*PANEL, "ctrl+shift+F4")
             # The close fade would take the opacity down from 220 within a second.
-            with self.assertRaises(AssertionError):
+            with self.assertRaises(Timeout):
                 wait_for(lambda: session.opacity(window) != OPACITY_220, 3,
                          "a change of opacity", 0.1)
             self.assertIsNone(session.app.poll())
@@ -96,14 +75,14 @@ class Commands(unittest.TestCase):
             before = session.windows()
             session.xdotool("mousemove", BAR[0], BAR[1])
             session.xdotool("mousemove", BAR[0] + 1, BAR[1])
-            tip = wait_new_window(session, before, timeout=20)
+            tip = session.wait_new_window(before, timeout=20)
             self.assertGreaterEqual(tip.y, BAR[1], "the hint stands below the pointer")
             shot = session.screenshot(tip.x, tip.y, tip.width, tip.height)
             pixels = [shot.pixel(tip.x + i, tip.y + j) for i in range(tip.width)
                       for j in range(tip.height)]
             self.assertTrue(any(r > 150 and g < 80 and b < 80 for r, g, b in pixels),
                             "red hint text")
-            wait_for(lambda: gone(session, tip), 20, "the hint to hide", 0.2)
+            wait_for(lambda: session.gone(tip), 20, "the hint to hide", 0.2)
 
 
 if __name__ == "__main__":

@@ -1,34 +1,22 @@
 """The real program under Wine: dragging the panel moves the window, and a move that brings an
 edge nearer than 10 pixels to the work area's edge snaps onto it."""
 
-import time
 import unittest
 
-from wine_session import SCREEN_HEIGHT, SCREEN_WIDTH, WineSession, wait_for
+from harness.waiting import Timeout, sample, wait_for
+from harness.widget import SIZE
+from wine_session import SCREEN_HEIGHT, SCREEN_WIDTH, WineSession
 
-WIDTH, HEIGHT = 328, 143
+WIDTH, HEIGHT = SIZE
 # Where on the window the drag takes hold: panel, with nothing above it.
 GRIP = (200, 120)
-
-
-def drag(session, start, end, steps=8):
-    session.xdotool("mousemove", *start)
-    time.sleep(0.1)
-    session.xdotool("mousedown", 1)
-    for i in range(1, steps + 1):
-        x = start[0] + (end[0] - start[0]) * i // steps
-        y = start[1] + (end[1] - start[1]) * i // steps
-        session.xdotool("mousemove", x, y)
-        time.sleep(0.03)
-    time.sleep(0.2)
-    session.xdotool("mouseup", 1)
 
 
 def assert_lands(session, window, expected):
     try:
         wait_for(lambda: session.geometry(window)[:2] == expected, 10,
                  f"the window at {expected}")
-    except AssertionError:
+    except Timeout:
         raise AssertionError(f"the window is at {session.geometry(window)[:2]}, "
                              f"not at {expected}") from None
 
@@ -56,7 +44,7 @@ class Dragging(unittest.TestCase):
                 with self.subTest(name):
                     left, top, _, _ = session.geometry(window)
                     start = (left + GRIP[0], top + GRIP[1])
-                    drag(session, start, (aim[0] + GRIP[0], aim[1] + GRIP[1]))
+                    session.drag(start, (aim[0] + GRIP[0], aim[1] + GRIP[1]))
                     assert_lands(session, window, expected)
 
     def test_edges_of_a_work_area_that_does_not_start_at_0(self):
@@ -74,7 +62,7 @@ class Dragging(unittest.TestCase):
             for name, aim, expected in cases:
                 with self.subTest(name):
                     left, top, _, _ = session.geometry(window)
-                    drag(session, (left + GRIP[0], top + GRIP[1]),
+                    session.drag((left + GRIP[0], top + GRIP[1]),
                          (aim[0] + GRIP[0], aim[1] + GRIP[1]))
                     assert_lands(session, window, expected)
 
@@ -84,8 +72,9 @@ class Dragging(unittest.TestCase):
             session.wait_faded_in(window)
             before = session.geometry(window)
             session.click(before[0] + GRIP[0], before[1] + GRIP[1])
-            time.sleep(0.5)
-            self.assertEqual(session.geometry(window), before)
+            # A move would follow the release at once: watch for one for half a second.
+            seen = set(sample(lambda: session.geometry(window), 0.5))
+            self.assertEqual(seen, {before})
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@ import subprocess
 import sys
 import unittest
 
-from wine_session import WineSession, wait_for
+from harness.waiting import wait_for
+from wine_session import WineSession
 
 LEFT, TOP = 1572, 877
 # The rows of the used-memory and page-file figures.

@@ -3,7 +3,8 @@ taskbar window, and how it ends on a close request."""
 
 import unittest
 
-from wine_session import OPACITY_220, ROOT_COLOR, WineSession, wait_for
+from harness.waiting import wait_for
+from wine_session import OPACITY_220, ROOT_COLOR, WineSession
 
 # On a 1920 x 1080 display the window starts 20 pixels in from the right and 60 up from the
 # bottom.
@@ -38,14 +39,13 @@ class StartedWidget(unittest.TestCase):
         self.assertEqual(self.session.opacity(self.window), OPACITY_220)
 
     def test_taskbar_window_is_titled_quellmark_and_owns_the_widget(self):
-        names = {w.wid: w.name for w in self.session.windows()}
-        transient = self.session.x_output(["xprop", "-id", self.window.wid, "WM_TRANSIENT_FOR"])
-        owner = transient.split("#")[-1].strip()
-        self.assertEqual(names.get(owner), "Quellmark", transient)
+        names = {w.id: w.name for w in self.session.windows()}
+        owners = self.session.query.property_text(self.window.id, "WM_TRANSIENT_FOR") or ""
+        owner = int(owners.split("#")[-1].strip(), 16) if "#" in owners else None
+        self.assertEqual(names.get(owner), "Quellmark", owners)
 
     def test_window_carries_the_main_icon(self):
-        icons = self.session.x_output(["xprop", "-id", self.window.wid, "_NET_WM_ICON"])
-        self.assertIn("Icon (", icons)
+        self.assertTrue(self.session.query.icon_sizes(self.window.id), "no _NET_WM_ICON")
 
 
 class TaskbarButton(unittest.TestCase):

@@ -5,14 +5,14 @@ it, together with every Wine process of its prefix, when it is done.
 """
 
 import os
-import re
 import subprocess
 import tempfile
-import time
 
+from harness.pointer import click_at, keys_at, stepped_drag
+from harness.screenshot import Screenshot
 from harness.session import Session
-from harness.screenshot import Screenshot as Image  # noqa: F401 (the tests' name for a shot)
-from harness.waiting import wait_for  # noqa: F401 (the tests take it from here)
+from harness.waiting import wait_for
+from harness.widget import NAME, SIZE
 
 SCREEN_WIDTH = 1920
 SCREEN_HEIGHT = 1080
@@ -23,13 +23,8 @@ ROOT_COLOR_NAME = "#204080"
 OPACITY_220 = 220 * 0x01010101
 
 
-class Window:
-    def __init__(self, wid, name, x, y, width, height):
-        self.wid, self.name = wid, name
-        self.x, self.y, self.width, self.height = x, y, width, height
-
-    def __repr__(self):
-        return f"Window({self.wid} {self.name!r} {self.width}x{self.height}+{self.x}+{self.y})"
+def _place(window):
+    return window.id, window.x, window.y, window.width, window.height
 
 
 class VirtualDisplay:
@@ -61,8 +56,9 @@ class VirtualDisplay:
         env.update(DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all")
         return env
 
-    def _x(self, args, check=True):
-        return self.x.tool(args, check=check, timeout=60, text=False)
+    def colour_root(self):
+        """Wine's desktop process clears the root window when it starts; colour it afterwards."""
+        self.x.tool(["xsetroot", "-solid", ROOT_COLOR_NAME], timeout=60)
 
 
 class WineSession(VirtualDisplay):
@@ -83,17 +79,18 @@ class WineSession(VirtualDisplay):
                 self.app.wait(timeout=30)
         return False
 
-    def x_output(self, args):
-        return self._x(args).stdout.decode(errors="replace")
+    @property
+    def query(self):
+        return self.x.query
 
     # The program
 
-    def start(self, *args):
+    def start(self, *args, size=SIZE):
+        """Starts the program and waits for its window at `size`."""
         self.app = subprocess.Popen([self.wine_run, self.program, *args], env=self.env(),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = self.wait_for_widget()
-        # Wine's desktop process clears the root window when it starts; colour it afterwards.
-        self._x(["xsetroot", "-solid", ROOT_COLOR_NAME])
+        window = self.wait_for_widget(size)
+        self.colour_root()
         return window
 
     def run_helper(self, *args):
@@ -105,45 +102,48 @@ class WineSession(VirtualDisplay):
         return self.app.wait(timeout=timeout)
 
     def windows(self):
-        """The top-level X windows of the program, topmost first."""
-        text = self.x_output(["xwininfo", "-root", "-children"])
-        found = []
-        pattern = re.compile(
-            r'^\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)): \((?:"[^"]*" "([^"]*)")?\)\s+'
-            r'(\d+)x(\d+)\+(-?\d+)\+(-?\d+)')
-        for line in text.splitlines():
-            m = pattern.match(line)
-            if m and m.group(3) and m.group(3).lower().endswith(".exe"):
-                found.append(Window(m.group(1), m.group(2), int(m.group(6)), int(m.group(7)),
-                                    int(m.group(4)), int(m.group(5))))
-        return found
+        """The top-level X windows of the program."""
+        return [w for w in self.query.top_level_windows() if w.wm_class.lower().endswith(".exe")]
+
+    def new_windows(self, before):
+        """Windows shown since the listing `before`: new ones, or hidden ones (Wine parks
+        those at 1 x 1) that now have a size and place."""
+        known = {_place(w) for w in before}
+        return [w for w in self.windows()
+                if _place(w) not in known and w.width > 1 and self.mapped(w)]
+
+    def wait_new_window(self, before, timeout=30):
+        return wait_for(lambda: self.new_windows(before) or None, timeout, "a new window",
+                        0.2)[0]
+
+    def gone(self, window):
+        """Whether `window` is destroyed, unmapped or parked at 1 x 1."""
+        return not any(w.id == window.id and w.width > 1 and self.mapped(w)
+                       for w in self.windows())
 
     def mapped(self, window):
         """False too for a window destroyed meanwhile."""
-        state = self._x(["xwininfo", "-id", window.wid], check=False)
-        return state.returncode == 0 and b"IsViewable" in state.stdout
+        info = self.query.window_info(window.id)
+        return bool(info and info.viewable)
 
-    def widget(self):
-        for w in self.windows():
-            if w.name == "Quellmark" and (w.width, w.height) == (328, 143):
-                return w
-        return None
+    def widget(self, size=SIZE):
+        """The widget's window at `size`, or None; fails at once once the program has ended."""
+        if self.app and self.app.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.app.returncode} "
+                                 "before showing its window")
+        return next((w for w in self.windows()
+                     if w.name == NAME and (w.width, w.height) == size), None)
 
-    def wait_for_widget(self, timeout=300):
-        return wait_for(self.widget, timeout, "the widget's window", 0.5)
+    def wait_for_widget(self, size=SIZE, timeout=300):
+        return wait_for(lambda: self.widget(size), timeout, f"the widget's window at {size}",
+                        0.5)
 
     def geometry(self, window):
-        text = self.x_output(["xwininfo", "-id", window.wid])
-        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", text).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", text).group(1))
-        w = int(re.search(r"Width:\s+(\d+)", text).group(1))
-        h = int(re.search(r"Height:\s+(\d+)", text).group(1))
-        return x, y, w, h
+        info = self.query.window_info(window.id)
+        return info.x, info.y, info.width, info.height
 
     def opacity(self, window):
-        text = self.x_output(["xprop", "-id", window.wid, "_NET_WM_WINDOW_OPACITY"])
-        m = re.search(r"= (\d+)", text)
-        return int(m.group(1)) if m else None
+        return self.query.cardinal(window.id, "_NET_WM_WINDOW_OPACITY")
 
     def wait_faded_in(self, window, timeout=60):
         wait_for(lambda: self.opacity(window) == OPACITY_220, timeout, "the fade-in", 0.2)
@@ -158,22 +158,20 @@ class WineSession(VirtualDisplay):
         self.x.xdotool(*args)
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", x, y)
-        time.sleep(0.1)
-        self.xdotool("click", button)
+        click_at(self.x, (x, y), button)
 
     def key(self, x, y, keys):
-        """Keys go to the window under the pointer: there is no window manager to focus one."""
-        self.xdotool("mousemove", x, y)
-        time.sleep(0.1)
-        self.xdotool("key", keys)
+        keys_at(self.x, (x, y), keys)
+
+    def drag(self, start, end):
+        """Eight moves, each long enough apart for Wine to pass it on before the next."""
+        stepped_drag(self.x, start, end, steps=8, step_pause=0.03, hold=0.2)
 
     # Pixels
 
     def screenshot(self, x=0, y=0, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
-        return Image.grab(self.x.env(), x, y, width, height)
+        return Screenshot.grab(self.x.env(), x, y, width, height)
 
     def save_screenshot(self, name):
-        path = os.path.join(os.environ.get("QM_ARTIFACTS", "."), name)
-        self._x(["import", "-window", "root", path])
-        return path
+        """The whole screen as a PNG beside the test's other output, for people."""
+        return self.x.shot(name).path

@@ -6,14 +6,11 @@ empty groove at its right end; the count for an empty bar (share 0) is what the 
 frame adds, so the difference is the fill.
 """
 
-import tempfile
 import unittest
-from pathlib import Path
 
-import widget as w
-from test_steady_fades import frozen_meminfo_launcher
-from x11_case import X11TestCase
-from x11_session import wait_for
+from harness.case import WidgetTestCase
+from harness.meminfo import meminfo_text
+from harness.waiting import settled
 
 SCREEN = (1920, 1080)
 TOTAL_KIB = 24 * 1024 * 1024
@@ -24,29 +21,18 @@ TOLERANCE = 3  # pixels: rounding, and the chunk's own frame
 
 def meminfo(share):
     available = round(TOTAL_KIB * (1 - share))
-    return (f"MemTotal:       {TOTAL_KIB} kB\n"
-            f"MemFree:        {available} kB\n"
-            f"MemAvailable:   {available} kB\n"
-            "Buffers:               0 kB\n"
-            "Cached:                0 kB\n"
-            "SwapTotal:       2097152 kB\n"
-            "SwapFree:        2097152 kB\n")
+    return meminfo_text({"MemTotal": TOTAL_KIB, "MemFree": available, "MemAvailable": available,
+                         "Buffers": 0, "Cached": 0, "SwapTotal": 2097152, "SwapFree": 2097152})
 
 
 def differs(a, b):
     return max(abs(x - y) for x, y in zip(a, b)) > 24
 
 
-class BarFillTest(X11TestCase):
+class BarFillTest(WidgetTestCase):
     def filled_columns(self, share):
         session = self.open_session(SCREEN)
-        folder = tempfile.TemporaryDirectory(prefix="qm-meminfo-")
-        self.addCleanup(folder.cleanup)
-        frozen = Path(folder.name) / "meminfo"
-        frozen.write_text(meminfo(share))
-        program = session.launch(frozen_meminfo_launcher(str(frozen), self.binary))
-        self.addCleanup(self._report_output, program)
-        widget = w.Widget.attach(session, program, timeout=30)
+        widget, _ = self.start_widget_reading(session, meminfo(share))
         widget.wait_faded_in()
         x, y = widget.position()
         left, top, width, height = BAR
@@ -58,14 +44,7 @@ class BarFillTest(X11TestCase):
             empty = shot.pixel(empty_at, row)
             return sum(differs(shot.pixel(x + left + i, row), empty) for i in range(width - 4))
 
-        # Two equal readings in a row: the composited screen has settled.
-        readings = []
-
-        def settled():
-            readings.append(counted())
-            return readings[-1] if len(readings) > 1 and readings[-1] == readings[-2] else None
-
-        return wait_for(settled, 10, "a settled bar", interval=0.2)
+        return settled(counted, 10, "a settled bar")
 
     def test_fill_follows_the_share_down_to_a_few_pixels(self):
         frame = self.filled_columns(0.0)

@@ -3,10 +3,12 @@
 import time
 import unittest
 
-import widget as w
-import xlib
-from x11_case import X11TestCase
-from x11_session import ROOT_COLOUR, wait_for
+from harness import widget as w
+from harness import xlib
+from harness.case import WidgetTestCase
+from harness.menus import close_menu_with_escape, open_menu_at_pointer
+from harness.session import ROOT_COLOUR
+from harness.waiting import wait_for
 
 SCREEN = (1920, 1080)
 
@@ -22,7 +24,7 @@ def opacity_trail(widget, seconds):
     return trail
 
 
-class CommandsTest(X11TestCase):
+class CommandsTest(WidgetTestCase):
     def faded_in_widget(self):
         session = self.open_session(SCREEN)
         widget = self.start_widget(session)
@@ -39,24 +41,8 @@ class CommandsTest(X11TestCase):
 
     def test_right_click_opens_menu_and_escape_closes_it(self):
         session, widget = self.faded_in_widget()
-        before = {i.id for i in session.query.mapped_override_redirect()}
-        widget.click(w.SKIN_POINT, button=3)
-        px, py = widget.screen_point(w.SKIN_POINT)
-
-        def new_popup():
-            fresh = [i for i in session.query.mapped_override_redirect() if i.id not in before]
-            return fresh[0] if fresh else None
-
-        menu = wait_for(new_popup, 10, "a menu window", interval=0.1)
-        session.shot("menu")
-        # Top-left at the pointer, unless Qt flipped it to stay on the screen.
-        self.assertTrue(any(abs(menu.x - x) <= 2 for x in (px, px - menu.width)) and
-                        any(abs(menu.y - y) <= 2 for y in (py, py - menu.height)),
-                        f"menu at ({menu.x}, {menu.y}) {menu.width}x{menu.height}, "
-                        f"pointer at ({px}, {py})")
-        session.xdotool("key", "Escape")
-        wait_for(lambda: not (i := session.query.window_info(menu.id)) or not i.viewable, 10,
-                 "the menu to close")
+        menu = open_menu_at_pointer(session, widget, w.SKIN_POINT, timeout=10)
+        close_menu_with_escape(session, menu, timeout=10)
         self.assertTrue(widget.program.running(), "Escape ended the program")
         self.assertTrue(w.is_full(widget.opacity()), "Escape changed the opacity")
 

@@ -6,14 +6,15 @@ import tempfile
 import unittest
 from pathlib import Path
 
-import widget as w
-from x11_case import X11TestCase
-from x11_session import sample, wait_for
+from harness import widget as w
+from harness.pointer import stepped_drag
+from harness.case import WidgetTestCase
+from harness.waiting import sample, wait_for
 
 WIDTH, HEIGHT = w.SIZE
 
 
-class DesktopMovesTest(X11TestCase):
+class DesktopMovesTest(WidgetTestCase):
     def faded_in_widget(self, screen=(1920, 1080), monitors=None):
         session = self.open_session(screen)
         if monitors:
@@ -74,7 +75,7 @@ if __name__ == "__main__":
     unittest.main()
 
 
-class WindowManagerMoveTest(X11TestCase):
+class WindowManagerMoveTest(WidgetTestCase):
     def test_a_move_by_the_window_manager_is_not_fought_and_snaps_when_it_ends(self):
         session = self.open_session()
         self.start_openbox(session)
@@ -85,10 +86,7 @@ class WindowManagerMoveTest(X11TestCase):
         # Alt and a held button: openbox moves the window under the pointer.
         target = (1587, 500)
         dx, dy = target[0] - start[0], target[1] - start[1]
-        chain = ["mousemove", x, y, "keydown", "alt", "sleep", "0.1", "mousedown", 1]
-        for step in range(1, 6):
-            chain += ["sleep", "0.05", "mousemove", x + dx * step // 5, y + dy * step // 5]
-        session.xdotool(*chain, "sleep", "0.3")
+        stepped_drag(session, (x, y), (x + dx, y + dy), hold=0.3, keys=("alt",), release=False)
         held = sample(widget.position, 0.5)
         session.xdotool("mouseup", 1, "keyup", "alt")
         self.assertEqual(set(held), {target}, "while the button is held, the window stays put")

@@ -2,14 +2,14 @@
 
 import unittest
 
-import widget as w
-from x11_case import X11TestCase
+from harness import widget as w
+from harness.case import WidgetTestCase
 
 SCREEN = (1920, 1080)
 WIDTH, HEIGHT = w.SIZE
 
 
-class DraggingTest(X11TestCase):
+class DraggingTest(WidgetTestCase):
     def faded_in_widget(self, screen=SCREEN, work_area=None, monitors=None):
         session = self.open_session(screen)
         if work_area:

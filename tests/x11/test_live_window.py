@@ -3,15 +3,23 @@
 import os
 import re
 import subprocess
-import sys
 import time
 import unittest
 
-import widget as w
-from x11_case import X11TestCase
-from x11_session import ROOT_COLOUR, sample, wait_for
+from harness import widget as w
+from harness.case import WidgetTestCase
+from harness.meminfo import meminfo_text
+from harness.screenshot import Screenshot
+from harness.session import ROOT_COLOUR
+from harness.waiting import Timeout, sample, settled, wait_for
 
 SCREEN = (1920, 1080)
+_GIB = 1024 * 1024  # in KiB
+# Two memory states whose every figure differs: used and total memory, the page file.
+QUIET = {"MemTotal": 16 * _GIB, "MemFree": 12 * _GIB, "MemAvailable": 12 * _GIB,
+         "SwapTotal": 4 * _GIB, "SwapFree": 4 * _GIB}
+BUSY = {"MemTotal": 16 * _GIB, "MemFree": 1 * _GIB, "MemAvailable": 3 * _GIB,
+        "SwapTotal": 4 * _GIB, "SwapFree": 1 * _GIB}
 
 
 def blended_black(channel):
@@ -19,7 +27,7 @@ def blended_black(channel):
     return round(channel * 35 / 255)
 
 
-class LiveWindowTest(X11TestCase):
+class LiveWindowTest(WidgetTestCase):
     def test_window_geometry_names_and_icon(self):
         session = self.open_session(SCREEN)
         widget = self.start_widget(session)
@@ -63,7 +71,7 @@ class LiveWindowTest(X11TestCase):
 
         try:
             shot = wait_for(settled_shot, 5, "the composited panel colour", interval=0.2)
-        except AssertionError:
+        except Timeout:
             shot = session.shot("faded-in")
         panel = shot.pixel(x + w.PANEL_BLACK[0], y + w.PANEL_BLACK[1])
         for got, want in zip(panel, expected_panel):
@@ -90,24 +98,31 @@ class LiveWindowTest(X11TestCase):
         self.assertTrue(widget.program.running())
 
     def test_figures_follow_memory_use(self):
-        session = self.open_session(SCREEN)
-        widget = self.start_widget(session)
+        # Each reading is held against a fresh widget's picture of the same figures.
+        first, second = meminfo_text(QUIET), meminfo_text(BUSY)
+        quiet, busy_after_quiet = self.figures_before_and_after(first, second, "-quiet-first")
+        busy, quiet_after_busy = self.figures_before_and_after(second, first, "-busy-first")
+        self.assertNotEqual(quiet, busy, "the figures are the same for both memory states")
+        self.assertEqual(busy_after_quiet, busy, "not the figures of the new memory state")
+        self.assertEqual(quiet_after_busy, quiet, "not the figures of the new memory state")
+
+    def figures_before_and_after(self, start, then, suffix):
+        """The figures' pixels with `start` as the memory status, then once it became `then`."""
+        session = self.open_session(SCREEN, suffix=suffix)
+        widget, meminfo = self.start_widget_reading(session, start)
         widget.wait_faded_in()
         x, y = widget.position()
         lx, ly, lw, lh = w.LABEL_AREA
-        before = session.shot("figures-before").region(x + lx, y + ly, lw, lh)
-        hog = subprocess.Popen([sys.executable, "-c", _MEMORY_HOG], stdin=subprocess.PIPE,
-                               stdout=subprocess.PIPE)
-        try:
-            self.assertEqual(hog.stdout.readline().strip(), b"ready")
-            time.sleep(1)
-            after = session.shot("figures-after").region(x + lx, y + ly, lw, lh)
-        finally:
-            hog.stdin.close()
-            status = hog.wait(timeout=30)
-            hog.stdout.close()
-        self.assertEqual(status, 0, "the memory helper did not exit cleanly")
-        self.assertNotEqual(before, after, "the figures did not change with 400 MB more in use")
+
+        def figures():
+            return Screenshot.grab(session.env(), x + lx, y + ly, lw, lh).data
+
+        before = settled(figures, 10, "settled figures")
+        meminfo.rewrite(then)
+        after = settled(lambda: f if (f := figures()) != before else None, 10,
+                        "the figures to change with the memory status")
+        session.shot("figures-after")
+        return before, after
 
     def test_bar_shows_red_tooltip(self):
         session = self.open_session(SCREEN)
@@ -118,22 +133,26 @@ class LiveWindowTest(X11TestCase):
         px, py = widget.screen_point(w.BAR_POINT)
         session.xdotool("mousemove", "--sync", px - 5, py, "sleep", "0.1", "mousemove", "--sync",
                         px, py)
-        time.sleep(1.5)
 
         def new_tooltip():
             fresh = [i for i in session.query.mapped_override_redirect() if i.id not in existing]
             return fresh[0] if fresh else None
 
-        tip = wait_for(new_tooltip, 5, "a tooltip window", interval=0.1)
-        shot = session.shot("tooltip")
+        def red_text():
+            # A window is mapped before its first paint: wait for the text to show.
+            shot = session.shot("tooltip")
+            red = [p for p in shot.pixels_in(tip.x, tip.y, tip.width, tip.height)
+                   if p[0] > 200 and p[1] < 60 and p[2] < 60]
+            return red if len(red) > 20 else None
+
+        tip = wait_for(new_tooltip, 10, "a tooltip window", interval=0.1)
         self.assertTrue(abs(tip.x - px) < 40 and 0 <= tip.y - py < 40,
                         f"tooltip at ({tip.x}, {tip.y}) is not just below the pointer {px, py}")
-        red = [p for p in shot.pixels_in(tip.x, tip.y, tip.width, tip.height)
-               if p[0] > 200 and p[1] < 60 and p[2] < 60]
-        self.assertGreater(len(red), 20, "no red text in the tooltip")
+        # Fails with a Timeout when no red text shows.
+        wait_for(red_text, 5, "red text in the tooltip", interval=0.2)
 
 
-class NoDisplayTest(X11TestCase):
+class NoDisplayTest(WidgetTestCase):
     def test_exits_with_status_1_and_a_message(self):
         number = next(n for n in range(999, 1100) if not _display_in_use(n))
         env = {"PATH": os.environ.get("PATH", ""), "DISPLAY": f":{number}", "LANG": "C.UTF-8"}
@@ -142,14 +161,6 @@ class NoDisplayTest(X11TestCase):
         self.assertEqual(result.returncode, 1, f"stderr: {result.stderr}")
         self.assertRegex(result.stderr, r"(?i)display", "no message naming the display")
         self.assertNotRegex(result.stderr, r"(?i)abort|core dumped|terminate called")
-
-
-_MEMORY_HOG = """
-import sys
-block = b"\\x01" * (400 * 1024 * 1024)
-print("ready", flush=True)
-sys.stdin.read()
-"""
 
 
 def _button_presses(xev_output):

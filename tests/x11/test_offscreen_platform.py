@@ -2,21 +2,19 @@
 must run its ticks and paints there too, not crash at the first wait."""
 
 import signal
-import time
 import unittest
 
-from x11_case import X11TestCase
+from harness.case import WidgetTestCase
 
 
-class OffscreenPlatformTest(X11TestCase):
+class OffscreenPlatformTest(WidgetTestCase):
     def test_runs_until_it_is_ended(self):
         session = self.open_session()
         env = {**session.program_env(), "QT_QPA_PLATFORM": "offscreen"}
         program = session.launch([self.binary], env=env)
         self.addCleanup(self._report_output, program)
-        time.sleep(3)
-        self.assertTrue(program.running(),
-                        f"the program ended by itself with status {program.popen.returncode}")
+        status = program.ended_within(3)
+        self.assertIsNone(status, f"the program ended by itself with status {status}")
         program.popen.send_signal(signal.SIGTERM)
         self.assertEqual(program.exit_status(15), -signal.SIGTERM,
                          "the program did not end by the signal it was sent")

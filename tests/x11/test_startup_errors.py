@@ -6,8 +6,8 @@ import os
 import tempfile
 import unittest
 
-from x11_case import X11TestCase
-from widget import wait_for_window
+from harness.case import WidgetTestCase
+from harness.widget import wait_for_window
 
 BOX_TITLE = "Application Error"
 
@@ -19,7 +19,7 @@ exec "$@"
 """
 
 
-class StartupErrorTest(X11TestCase):
+class StartupErrorTest(WidgetTestCase):
     def _run_with_source(self, session, source):
         args = ["unshare", "--mount", "--propagation", "private", "sh", "-c", _BAD_SOURCE, "sh",
                 source, self.binary]

@@ -5,46 +5,27 @@ of its own. Every opacity step is then the only request a tick makes, and each m
 server on its own: no pointer motion or other input may be needed to push it out.
 """
 
-import os
-import tempfile
 import unittest
 from pathlib import Path
 
-import widget as w
-from x11_case import X11TestCase
-from x11_session import sample, wait_for
+from harness import widget as w
+from harness.case import WidgetTestCase
+from harness.waiting import Timeout, sample, wait_for
 
 SCREEN = (1920, 1080)
 # The nominal fade takes 0.44 s; a stalled one never ends.
 FADE_TIMEOUT = 5
 
 
-def frozen_meminfo_launcher(frozen, binary):
-    """The command that runs `binary` with `frozen` in place of /proc/meminfo.
-
-    As root a private mount namespace is enough; otherwise a user namespace gives the right
-    to mount in it, and the program still sees its own files and the same display.
-    """
-    namespace = ["-m"] if os.geteuid() == 0 else ["-r", "-m"]
-    script = 'mount --bind "$0" /proc/meminfo && exec "$1"'
-    return ["unshare", *namespace, "--propagation", "private", "sh", "-c", script, frozen, binary]
-
-
-class SteadyFiguresFadeTest(X11TestCase):
+class SteadyFiguresFadeTest(WidgetTestCase):
     def start_steady_widget(self, session):
-        folder = tempfile.TemporaryDirectory(prefix="qm-meminfo-")
-        self.addCleanup(folder.cleanup)
-        frozen = Path(folder.name) / "meminfo"
-        frozen.write_bytes(Path("/proc/meminfo").read_bytes())
-        program = session.launch(frozen_meminfo_launcher(str(frozen), self.binary))
-        self.addCleanup(self._report_output, program)
-
-        return w.Widget.attach(session, program, timeout=30)
+        widget, _ = self.start_widget_reading(session, Path("/proc/meminfo").read_text())
+        return widget
 
     def assert_reaches(self, widget, accept, what):
         try:
             widget.wait_opacity(accept, FADE_TIMEOUT, what)
-        except AssertionError:
+        except Timeout:
             opacity = widget.opacity()
             shown = "unset" if opacity is None else f"{opacity * 255 / w.OPACITY_MAX:.0f}/255"
             raise AssertionError(f"{what}: the opacity stayed at {shown}") from None

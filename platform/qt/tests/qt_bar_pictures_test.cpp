@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/qt_tooltips.h"
 #include "recording_sink.h"
 
 namespace qm {
@@ -45,7 +46,8 @@ bool alike(const QImage& a, const QImage& b) {
 TEST(QtBarPictures, EveryFillLooksAsTheStyleDrawsItGoingUpAndBackDown) {
     RecordingSink sink;
     QWidget window;
-    QtProgressBar bar(sink, window, {0, 0, kWidth, kHeight});
+    QtHints hints(sink);
+    QtProgressBar bar(sink, hints, window, {0, 0, kWidth, kHeight});
     QProgressBar plain(&window);
     plain.setGeometry(0, 0, kWidth, kHeight);
     plain.setTextVisible(false);

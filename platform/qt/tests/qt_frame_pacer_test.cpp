@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QWidget>
 #include <chrono>
-#include <thread>
 
 #include "platform/qt/qt_progress_bar.h"
+#include "platform/qt/qt_tooltips.h"
 #include "recording_sink.h"
 
 namespace qm {
@@ -46,39 +45,43 @@ class QtFramePacerTest : public testing::Test {
   protected:
     QtFramePacerTest() {
         window.resize(200, 60);
-        pacer.attachBar(bar);
+        bar.setBarRange(0, 100);
+        pacer.attach(bar);
         window.show();
         settle();
-        pacer.setBarValue(10);
+        moveBarTo(10);
         aboutToWait();  // the first change goes as the loop is first about to wait
-        handedOver = Clock::now();
         counter.window = &window;
         window.installEventFilter(&counter);
         bar.installEventFilter(&counter);
     }
 
-    static void aboutToWait() { emit QAbstractEventDispatcher::instance()->aboutToBlock(); }
+    // The bar is 100 pixels wide for a range of 100: a position is a fill in pixels.
+    void moveBarTo(int position) {
+        if (bar.setBarPosition(position)) pacer.changed();
+    }
+    void aboutToWait() { pacer.handOverIfDue(); }
     static void settle() {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
 
+    Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
     RecordingSink sink;
+    QtHints hints{sink};
     QWidget window;
-    QtProgressBar bar{sink, window, {0, 40, 100, 20}};
-    QtFramePacer pacer{window};
+    QtProgressBar bar{sink, hints, window, {0, 40, 100, 20}};
+    QtFramePacer pacer{window, [this] { return now; }};
     PaintCounter counter;
-    Clock::time_point handedOver;
 };
 
 TEST_F(QtFramePacerTest, AChangeWithinAFrameWaitsForTheLoopToWaitAfterThatFrame) {
     ASSERT_EQ(bar.filled(), 10);
-    pacer.setBarValue(20);
-    EXPECT_EQ(bar.filled(), 10) << "handed over within the frame";
+    moveBarTo(20);
+    EXPECT_EQ(bar.filled(), 10) << "handed over before the loop waited";
+    now += QtFramePacer::kFrame - std::chrono::nanoseconds(1);
     aboutToWait();
-    if (Clock::now() - handedOver < QtFramePacer::kFrame) {
-        EXPECT_EQ(bar.filled(), 10) << "handed over within the frame";
-    }
-    std::this_thread::sleep_until(handedOver + QtFramePacer::kFrame);
+    EXPECT_EQ(bar.filled(), 10) << "handed over within the frame";
+    now += std::chrono::nanoseconds(1);
     aboutToWait();
     EXPECT_EQ(bar.filled(), 20) << "the loop waited once the frame had passed, with it still held";
 }
@@ -86,9 +89,9 @@ TEST_F(QtFramePacerTest, AChangeWithinAFrameWaitsForTheLoopToWaitAfterThatFrame)
 // The tick's changes go together at the end of its work, painted there and then: a posted
 // update would cost the loop another pass and a wake-up.
 TEST_F(QtFramePacerTest, TheChangesOfAPassArePaintedTogetherAsTheLoopIsAboutToWait) {
-    std::this_thread::sleep_until(handedOver + QtFramePacer::kFrame);
+    now += QtFramePacer::kFrame;
     pacer.invalidate({0, 0, 20, 10});
-    pacer.setBarValue(30);
+    moveBarTo(30);
     pacer.invalidate({150, 20, 30, 10});
     EXPECT_EQ(bar.filled(), 10) << "handed over before the pass's work was done";
     EXPECT_EQ(counter.windowPaints + counter.barPaints, 0);
@@ -107,22 +110,27 @@ TEST_F(QtFramePacerTest, TheChangesOfAPassArePaintedTogetherAsTheLoopIsAboutToWa
     EXPECT_EQ(counter.barPaints, 1);
 }
 
-TEST_F(QtFramePacerTest, AFillTheBarShowsAlreadyPaintsNothing) {
-    std::this_thread::sleep_until(handedOver + QtFramePacer::kFrame);
-    pacer.setBarValue(10);
+// A position that fills as many pixels as the bar shows is no change, held or not.
+TEST_F(QtFramePacerTest, APositionOfTheFillTheBarShowsPaintsNothing) {
+    now += QtFramePacer::kFrame;
+    moveBarTo(10);
+    aboutToWait();
+    moveBarTo(25);
+    moveBarTo(10);
+    now += QtFramePacer::kFrame;
     aboutToWait();
     settle();
+    EXPECT_EQ(bar.filled(), 10);
     EXPECT_EQ(counter.windowPaints + counter.barPaints, 0);
 }
 
 // A loop that never waits is never about to: the pacer's own timer hands the change over.
 TEST_F(QtFramePacerTest, AChangeReachesTheBarWhenNothingElseWakesTheLoop) {
-    pacer.setBarValue(40);
+    moveBarTo(40);
     QDeadlineTimer deadline(5000);
     while (bar.filled() != 40 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(bar.filled(), 40);
-    EXPECT_GE(Clock::now() - handedOver, QtFramePacer::kFrame);
 }
 
 }  // namespace

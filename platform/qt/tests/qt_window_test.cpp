@@ -126,6 +126,34 @@ TEST_F(QtWindowTest, AHintOnScreenKeepsItsTextUntilItComesUpAgain) {
     waitUntil([] { return !QToolTip::isVisible(); });
 }
 
+// The About picture's hint is up and the pointer reaches the bar in one move, or the other way
+// round: the control now under the pointer has its own hint shown at once.
+TEST_F(QtWindowTest, AnotherControlsHintReplacesTheOneOnScreen) {
+    struct Step {
+        QWidget* from;
+        std::string fromHint;
+        QWidget* to;
+        std::string toHint;
+    };
+    QtProgressBar& bar = window.progressBar();
+    const Step steps[] = {{&window, "About Quellmark", &bar, "42.00%"},
+                          {&bar, "42.00%", &window, "About Quellmark"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.fromHint + " then " + step.toHint);
+        sink.hint = step.fromHint;
+        QHelpEvent first(QEvent::ToolTip, {2, 2}, {102, 202});
+        QCoreApplication::sendEvent(step.from, &first);
+        ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+        sink.hint = step.toHint;
+        QHelpEvent next(QEvent::ToolTip, {3, 3}, {103, 203});
+        QCoreApplication::sendEvent(step.to, &next);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), step.toHint);
+        QToolTip::hideText();
+        ASSERT_TRUE(waitUntil([] { return !QToolTip::isVisible(); }));
+    }
+}
+
 TEST_F(QtWindowTest, OnlyMovesBySomeoneElseAreReported) {
     window.moveTo({150, 250});
     window.move(300, 400);

@@ -5,6 +5,9 @@
 namespace qm {
 namespace {
 
+// More ticks than any fade takes (256 at the most): a fade that never stops fails, not hangs.
+constexpr int kTickLimit = 1000;
+
 std::vector<int> steps(int from, int step, int count) {
     std::vector<int> values;
     for (int i = 1; i <= count; ++i) values.push_back(((from + step * i) % 256 + 256) % 256);
@@ -80,7 +83,7 @@ TEST_F(WidgetTest, FadeInFrom220PassesTheWrapsInOrder) {
     setOpacity(220);
     form->tmr2.setEnabled(true);
     std::vector<int> seen;
-    while (form->tmr2.Enabled()) {
+    while (form->tmr2.Enabled() && static_cast<int>(seen.size()) < kTickLimit) {
         form->tmr2Timer(&form->tmr2);
         seen.push_back(form->AlphaBlendValue());
     }
@@ -140,7 +143,7 @@ TEST_F(WidgetTest, FadeInEndingFirstLeavesTheFadeOutToTakeTheWidgetToZero) {
     form->tmr2Timer(nullptr);  // 220: the fade-in ends
     EXPECT_FALSE(form->tmr2.Enabled());
     int ticks = 0;
-    while (form->tmr3.Enabled()) {
+    while (form->tmr3.Enabled() && ticks < kTickLimit) {
         form->tmr3Timer(nullptr);
         ++ticks;
     }
@@ -160,10 +163,11 @@ TEST_F(WidgetTest, FadeOutEndingFirstMakesTheCloseFadeWrapAndRunTwoHundredFiftyS
     backend.layered.clear();
     int steps = 0;
     try {
-        for (;;) {
+        while (steps < kTickLimit) {
             form->tmr4Timer(nullptr);
             ++steps;
         }
+        ADD_FAILURE() << "the close fade did not end the process";
     } catch (const HeadlessExit& exit) {
         ++steps;
         EXPECT_EQ(exit.status, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/win32_backend.h"
@@ -268,6 +269,39 @@ TEST_F(Win32WindowTest, TooltipUsesTheHintFontSetBeforeTheWindowExisted) {
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
     EXPECT_EQ(SendMessageW(tooltip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
     EXPECT_EQ(backend.hintFont(), (FontRequest{"Tahoma", -13, kRed, true}));
+}
+
+// The application's error report is owned by the application window, which keeps it above the
+// widget and in the program's task; the About box has no owner. Either way the widget takes no
+// input while the box is open.
+TEST_F(Win32WindowTest, TheErrorBoxIsOwnedByTheApplicationWindowAndTheAboutBoxByNone) {
+    const struct {
+        MessageIcon icon;
+        HWND owner;
+    } cases[] = {{MessageIcon::Stop, application}, {MessageIcon::Information, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon == MessageIcon::Stop ? "error box" : "About box");
+        struct {
+            HWND box = nullptr;
+            HWND owner = nullptr;
+            bool widgetEnabled = true;
+        } seen;
+        std::thread watcher([&] {
+            for (int i = 0; i < 500 && !seen.box; ++i, Sleep(10))
+                seen.box = FindWindowW(L"#32770", L"Quellmark box");
+            if (!seen.box) return;
+            seen.owner = GetWindow(seen.box, GW_OWNER);
+            seen.widgetEnabled = IsWindowEnabled(main);
+            PostMessageW(seen.box, WM_COMMAND, IDOK, 0);
+        });
+        backend.messageBox("Cannot read it.", "Quellmark box", c.icon);
+        watcher.join();
+        ASSERT_TRUE(seen.box) << "no box came up";
+        EXPECT_EQ(seen.owner, c.owner);
+        EXPECT_FALSE(seen.widgetEnabled);
+        EXPECT_TRUE(IsWindowEnabled(main)) << "enabled again once the box is closed";
+        EXPECT_TRUE(IsWindowEnabled(application));
+    }
 }
 
 // The test runs on a display of its own, 1920 x 1080 with no panel (run_with_display.py).
