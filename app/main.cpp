@@ -2,13 +2,15 @@
 
 #include "app/project2.h"
 #include "platform/backend_factory.h"
+#include "platform/program_identity.h"
 
 int main(int argc, char** argv) {
+    const qm::ProgramIdentity identity{.name = "quellmark", .displayName = "Quellmark"};
     try {
-        auto backend = qm::createPlatformBackend(argc, argv);
+        auto backend = qm::createPlatformBackend(identity, argc, argv);
         return qm::runProject2(*backend);
     } catch (const std::exception& error) {
-        qm::reportEscapedError(error);
+        qm::reportEscapedError(identity, error);
     }
     return 1;
 }

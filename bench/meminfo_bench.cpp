@@ -5,7 +5,7 @@
 #include <array>
 
 #include "bench/benchmarks.h"
-#include "platform/qt/qt_proc_meminfo.h"
+#include "platform/linux/proc_meminfo.h"
 
 namespace qm::bench {
 namespace {

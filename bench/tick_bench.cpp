@@ -5,7 +5,7 @@
 #include "bench/allocation_counter.h"
 #include "bench/benchmarks.h"
 #include "bench/headless_widget.h"
-#include "platform/qt/qt_proc_meminfo.h"
+#include "platform/linux/proc_meminfo.h"
 #include "readout/readout.h"
 
 namespace qm::bench {

@@ -7,6 +7,9 @@
 
 namespace qm {
 
+// The caption of the platform's last-resort box, the system's own text.
+inline constexpr char kLastResortCaption[] = "Application Error";
+
 // The text of an error report: the message, with a full stop added when it is not empty and its
 // last character has a code above that of ".".
 std::string errorReportText(std::string_view message);

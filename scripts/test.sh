@@ -29,10 +29,11 @@ run_ctest() {
     [ "$rc" -eq 0 ] || status=1
 }
 
+# Warnings are errors here: a new warning fails the test command, never a plain build.
 build_tree() {
     local build="$1"
     shift
-    cmake -S "$root" -B "$build" "$@" || return 1
+    cmake -S "$root" -B "$build" -DQM_WARNINGS_AS_ERRORS=ON "$@" || return 1
     cmake --build "$build" -j"$jobs" || return 1
 }
 

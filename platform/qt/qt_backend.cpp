@@ -21,12 +21,13 @@
 namespace qm {
 
 // Qt sees only the program name: the program takes no command line, not even Qt's options.
-QtBackend::QtBackend(std::string programName)
-    : programName_(std::move(programName)),
-      argv_{programName_.data(), nullptr},
+QtBackend::QtBackend(const ProgramIdentity& identity, std::string programPath)
+    : programPath_(std::move(programPath)),
+      argv_{programPath_.data(), nullptr},
       application_(argc_, argv_) {
-    QApplication::setApplicationName("quellmark");
-    QGuiApplication::setDesktopFileName("quellmark");
+    const QString name = QString::fromStdString(identity.name);
+    QApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name);
     // The program ends through its own commands only, never because a box closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new QtStyle);

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/linux/proc_meminfo.h"
+#include "platform/program_identity.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_proc_meminfo.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_timers.h"
 
@@ -20,7 +21,8 @@ class QtWindow;
 // The Linux platform: Qt Widgets on X11.
 class QtBackend final : public Backend {
   public:
-    explicit QtBackend(std::string programName);
+    // `programPath` is what Qt takes for argv[0].
+    QtBackend(const ProgramIdentity& identity, std::string programPath);
     ~QtBackend() override;
 
     void setTitle(const std::string& title) override;
@@ -71,7 +73,7 @@ class QtBackend final : public Backend {
     void beforeWait();
 
     // QApplication keeps references to these three for its whole life.
-    std::string programName_;
+    std::string programPath_;
     int argc_ = 1;
     char* argv_[2];
     QApplication application_;

@@ -8,17 +8,18 @@
 
 namespace qm {
 
-std::unique_ptr<Backend> createPlatformBackend(int argc, char** argv) {
+std::unique_ptr<Backend> createPlatformBackend(const ProgramIdentity& identity, int argc,
+                                               char** argv) {
     preferX11Platform();
     requireX11Display();
-    return std::make_unique<QtBackend>(argc > 0 && argv[0] ? argv[0] : "quellmark");
+    return std::make_unique<QtBackend>(identity, argc > 0 && argv[0] ? argv[0] : identity.name);
 }
 
 // Standard error always, for a start from a terminal; the box too where a display opens, for a
 // start from the desktop's menu.
-void reportEscapedError(const std::exception& error) {
-    std::fprintf(stderr, "Quellmark: %s\n", error.what());
-    if (x11DisplayOpens()) showLastResortBox(errorReportText(error.what()));
+void reportEscapedError(const ProgramIdentity& identity, const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", identity.displayName.c_str(), error.what());
+    if (x11DisplayOpens()) showLastResortBox(identity.name, errorReportText(error.what()));
 }
 
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <optional>
 
+#include "platform/error_text.h"
+
 namespace qm {
 
 QString messageBoxText(const std::string& utf8) {
@@ -22,14 +24,14 @@ void showMessageBox(const std::string& text, const std::string& caption, Message
     box.exec();
 }
 
-void showLastResortBox(const std::string& text) {
+void showLastResortBox(const std::string& programName, const std::string& text) {
     // Start-up failed, so the backend's application is gone: the box needs one of its own.
     int argc = 1;
-    char name[] = "quellmark";
-    char* argv[] = {name, nullptr};
+    std::string name = programName;
+    char* argv[] = {name.data(), nullptr};
     std::optional<QApplication> application;
     if (!QApplication::instance()) application.emplace(argc, argv);
-    showMessageBox(text, "Application Error", MessageIcon::Stop);
+    showMessageBox(text, kLastResortCaption, MessageIcon::Stop);
 }
 
 }  // namespace qm

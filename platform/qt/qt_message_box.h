@@ -14,8 +14,8 @@ QString messageBoxText(const std::string& utf8);
 // An application-modal box with one OK button; returns when it is dismissed.
 void showMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
 
-// The box for an error that ended start-up, captioned "Application Error". Needs a display that
-// opens.
-void showLastResortBox(const std::string& text);
+// The box for an error that ended start-up, captioned "Application Error"; `programName` names
+// the application it needs when the backend's is gone. Needs a display that opens.
+void showLastResortBox(const std::string& programName, const std::string& text);
 
 }  // namespace qm

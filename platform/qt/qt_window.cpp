@@ -15,9 +15,10 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_input.h"
-#include "platform/qt/qt_pointer.h"
+#include "platform/qt/qt_key_region.h"
 #include "platform/qt/qt_progress_bar.h"
-#include "platform/qt/qt_shape.h"
+#include "platform/qt/qt_x11_pointer.h"
+#include "platform/qt/qt_x11_shape.h"
 
 namespace qm {
 

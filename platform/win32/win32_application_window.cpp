@@ -7,25 +7,13 @@
 
 namespace qm::win32 {
 
-namespace {
-
-constexpr wchar_t kClassName[] = L"QuellmarkApplication";
-
-}  // namespace
-
-ApplicationWindow::ApplicationWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = forwardingProcedure<ApplicationWindow>;
-    windowClass.hInstance = moduleInstance();
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    registerWindowClass(windowClass);
+ApplicationWindow::ApplicationWindow(const std::wstring& className) {
+    registerForwardingClass<ApplicationWindow>(className);
     // Zero size at the centre of the primary display: present for the taskbar, never seen.
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
-    if (!CreateWindowExW(0, kClassName, moduleBaseName().c_str(), style, x, y, 0, 0, nullptr,
+    if (!CreateWindowExW(0, className.c_str(), moduleBaseName().c_str(), style, x, y, 0, 0, nullptr,
                          nullptr, moduleInstance(), this))
         throw Exception("Cannot create the application window");
     applyMainIcon(hwnd_);

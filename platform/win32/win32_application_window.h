@@ -13,7 +13,7 @@ namespace qm::win32 {
 // own.
 class ApplicationWindow {
   public:
-    ApplicationWindow();
+    explicit ApplicationWindow(const std::wstring& className);
     ~ApplicationWindow();
     ApplicationWindow(const ApplicationWindow&) = delete;
     ApplicationWindow& operator=(const ApplicationWindow&) = delete;

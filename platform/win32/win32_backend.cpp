@@ -10,6 +10,7 @@
 #include "platform/win32/win32_screens.h"
 #include "platform/win32/win32_system_state.h"
 #include "platform/win32/win32_utf16.h"
+#include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
 
@@ -40,7 +41,11 @@ FontRequest systemHintFont() {
 }  // namespace
 
 // COM lives on this, the UI thread: screen readers' questions arrive through its messages.
-Win32Backend::Win32Backend() : measure_(fonts_) {
+Win32Backend::Win32Backend(const ProgramIdentity& identity)
+    : mainWindowClass_(windowClassName(identity, L"Window")),
+      measure_(fonts_),
+      timers_(windowClassName(identity, L"Timers")),
+      application_(windowClassName(identity, L"Application")) {
     initCommonControls();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
@@ -68,7 +73,7 @@ void Win32Backend::createWindow(WindowSink& sink, const Rect& bounds, const std:
                                 std::span<const std::uint8_t>) {
     // The icon comes from the program's MAINICON resource, which holds the same images.
     window_ = std::make_unique<MainWindow>(sink, bounds, caption, application_.handle(), fonts_,
-                                           pictures_);
+                                           pictures_, mainWindowClass_);
     application_.setMainWindow(window_->handle(), sink);
     // Tooltips take the hint font made for the window's new resolution.
     window_->onScaleChanged([this] { applyHintFont(); });

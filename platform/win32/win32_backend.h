@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/backend.h"
+#include "platform/program_identity.h"
 #include "platform/win32/win32_application_window.h"
 #include "platform/win32/win32_dib_cache.h"
 #include "platform/win32/win32_font_cache.h"
@@ -17,7 +19,7 @@ namespace qm::win32 {
 // windows; the message loop is its own, modal loops (menus, message boxes) are the system's.
 class Win32Backend final : public Backend {
   public:
-    Win32Backend();
+    explicit Win32Backend(const ProgramIdentity& identity);
     ~Win32Backend() override;
 
     void setTitle(const std::string& title) override { application_.setTitle(title); }
@@ -68,6 +70,7 @@ class Win32Backend final : public Backend {
     DisplayScale scale() const;
     void applyHintFont();
 
+    std::wstring mainWindowClass_;
     // Declared before the windows, which draw with them.
     FontCache fonts_;
     DibCache pictures_;

@@ -4,11 +4,11 @@
 
 namespace qm {
 
-std::unique_ptr<Backend> createPlatformBackend(int, char**) {
-    return std::make_unique<win32::Win32Backend>();
+std::unique_ptr<Backend> createPlatformBackend(const ProgramIdentity& identity, int, char**) {
+    return std::make_unique<win32::Win32Backend>(identity);
 }
 
-void reportEscapedError(const std::exception& error) {
+void reportEscapedError(const ProgramIdentity&, const std::exception& error) {
     win32::showLastResortBox(error);
 }
 

@@ -14,19 +14,6 @@ namespace qm::win32 {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"QuellmarkWindow";
-
-void registerMainWindowClass() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = forwardingProcedure<MainWindow>;
-    windowClass.hInstance = moduleInstance();
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    registerWindowClass(windowClass);
-}
-
 Point pointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
@@ -38,19 +25,19 @@ Rect rectOf(const RECT& r) {
 }  // namespace
 
 MainWindow::MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
-                       FontCache& fonts, DibCache& pictures)
+                       FontCache& fonts, DibCache& pictures, const std::wstring& className)
     : sink_(sink),
       fonts_(fonts),
       pictures_(pictures),
       owner_(owner),
       scale_(systemScale()),
       designSize_{bounds.width, bounds.height} {
-    registerMainWindowClass();
+    registerForwardingClass<MainWindow>(className, CS_DBLCLKS);
     // Place and size map apart, as the system maps them: the size must not depend on the place.
     const Point corner = scale_.toDevice(Point{bounds.left, bounds.top});
     const Size size = scale_.toDevice(designSize_);
     const Rect device{corner.x, corner.y, size.width, size.height};
-    if (!CreateWindowExW(0, kClassName, toUtf16(caption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
+    if (!CreateWindowExW(0, className.c_str(), toUtf16(caption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
                          device.left, device.top, device.width, device.height, owner, nullptr,
                          moduleInstance(), this))
         throw Exception("Cannot create the window");

@@ -27,7 +27,7 @@ class WindowAccessible;
 class MainWindow {
   public:
     MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
-               FontCache& fonts, DibCache& pictures);
+               FontCache& fonts, DibCache& pictures, const std::wstring& className);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;

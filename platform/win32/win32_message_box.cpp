@@ -56,8 +56,8 @@ std::string lastResortText(const std::exception& error) {
 }
 
 void showLastResortBox(const std::exception& error) {
-    MessageBoxW(nullptr, toUtf16(lastResortText(error)).c_str(), L"Application Error",
-                MB_OK | MB_TASKMODAL | MB_ICONERROR);
+    MessageBoxW(nullptr, toUtf16(lastResortText(error)).c_str(),
+                toUtf16(kLastResortCaption).c_str(), MB_OK | MB_TASKMODAL | MB_ICONERROR);
 }
 
 }  // namespace qm::win32

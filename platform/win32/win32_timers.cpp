@@ -5,21 +5,10 @@
 
 namespace qm::win32 {
 
-namespace {
-
-constexpr wchar_t kClassName[] = L"QuellmarkTimers";
-
-}  // namespace
-
-Timers::Timers() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = forwardingProcedure<Timers>;
-    windowClass.hInstance = moduleInstance();
-    windowClass.lpszClassName = kClassName;
-    registerWindowClass(windowClass);
-    if (!CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, moduleInstance(),
-                         this))
+Timers::Timers(const std::wstring& className) {
+    registerForwardingClass<Timers>(className);
+    if (!CreateWindowExW(0, className.c_str(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         moduleInstance(), this))
         throw Exception("Cannot create the timer window");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/win32/win32_api.h"
@@ -11,7 +12,7 @@ namespace qm::win32 {
 // through whichever loop is running (the application's, a menu's or a message box's).
 class Timers {
   public:
-    Timers();
+    explicit Timers(const std::wstring& className);
     ~Timers();
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;

@@ -1,12 +1,17 @@
 #include "platform/win32/win32_window_class.h"
 
 #include "platform/exception.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
 
 void registerWindowClass(const WNDCLASSEXW& windowClass) {
     if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw Exception("Cannot register the window class");
+}
+
+std::wstring windowClassName(const ProgramIdentity& identity, std::wstring_view role) {
+    return toUtf16(identity.displayName) + std::wstring(role);
 }
 
 HINSTANCE moduleInstance() {

@@ -25,12 +25,8 @@ inline constexpr int kAboutLeft = 254;
 inline constexpr int kAboutTop = 53;
 inline constexpr int kAboutWidth = 63;
 inline constexpr int kAboutHeight = 57;
-// Where the window draws the About picture: its content shows shifted by this much.
-inline constexpr int kAboutShownLeft = 256;
-inline constexpr int kAboutShownTop = 56;
 
 inline constexpr Rgb8 kKey = {255, 0, 255};
-inline constexpr Rgb8 kPanelColour = {0, 0, 0};
 inline constexpr Rgb8 kFlourishColour = {77, 77, 77};
 
 }  // namespace layout

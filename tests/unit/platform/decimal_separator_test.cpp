@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/application.h"
@@ -37,7 +38,9 @@ TEST(DecimalSeparator, FallsBackToAPoint) {
 // and on every settings change.
 TEST(DecimalSeparator, TheApplicationNormalisesWhatTheBackendReports) {
     HeadlessBackend backend;
-    backend.separator = ",,";
+    // Moved in from a string of its own: GCC 12 at -O3 takes a literal assigned into a
+    // string's buffer for an overlapping copy.
+    backend.separator = std::string(",,");
     TApplication application(backend);
     EXPECT_EQ(application.DecimalSeparator(), ".");
     const std::string_view cases[][2] = {{",", ","}, {"", "."}, {"\u066B", "\u066B"}, {"ab", "."}};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
@@ -30,7 +32,9 @@ class MenuShortcut : public testing::Test {
     void SetUp() override {
         close.ShortCut = 16499;
         close.OnClick.bind(this, &MenuShortcut::onClose);
-        separator.Caption = "-";
+        // Moved in from a string of its own: GCC 12 at -O3 takes a literal assigned into a
+        // string's buffer for an overlapping copy.
+        separator.Caption = std::string("-");
         menu.add(&close);
         menu.add(&separator);
     }

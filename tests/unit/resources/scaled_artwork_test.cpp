@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -202,7 +203,11 @@ TEST_P(ScaledSkin, AboutPictureIsTheSkinRegionAtTheScaledCorner) {
 
 INSTANTIATE_TEST_SUITE_P(DisplayScales, ScaledSkin, ::testing::Values(1.25, 1.5, 2.0, 3.0),
                          [](const ::testing::TestParamInfo<double>& info) {
-                             return "x" + std::to_string(static_cast<int>(info.param * 100));
+                             // Appended, not prefixed: GCC 12 at -O3 takes the insertion of a
+                             // literal for an overlapping copy.
+                             std::string name = "x";
+                             name += std::to_string(static_cast<int>(info.param * 100));
+                             return name;
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "widget_fixture.h"
 
@@ -65,7 +66,9 @@ TEST_F(WidgetTest, AChangedTextResizesItsLabelAndRepaintsOldAndNewRectangles) {
 TEST_F(WidgetTest, TheRegionalSeparatorTakesEffectAtTheFirstTickAfterTheChangeNotice) {
     start();
     backend.advance(10);
-    backend.separator = ",";
+    // Moved in from a string of its own: GCC 12 at -O3 takes a literal assigned into a
+    // string's buffer for an overlapping copy.
+    backend.separator = std::string(",");
     backend.advance(10);
     EXPECT_EQ(form->lbl2.Caption(), "50.00%");
     backend.sink->settingsChanged();

@@ -10,6 +10,9 @@
 namespace qm::win32 {
 namespace {
 
+// Not the program's own, so that the classes found below are the ones the identity named.
+const ProgramIdentity kTestProgram{.name = "qmtest", .displayName = "QmTest"};
+
 // Records what the backend delivers.
 struct Recorder : WindowSink, TimerSink {
     struct Mouse {
@@ -77,13 +80,13 @@ class Win32WindowTest : public ::testing::Test {
         backend.setHintFont({"Tahoma", -13, kRed, true});
         backend.createWindow(sink, {100, 120, 328, 143}, "Quellmark", {});
         backend.createProgressBar({24, 24, 225, 25}, true);
-        main = FindWindowW(L"QuellmarkWindow", L"Quellmark");
-        application = FindWindowW(L"QuellmarkApplication", nullptr);
+        main = FindWindowW(L"QmTestWindow", L"Quellmark");
+        application = FindWindowW(L"QmTestApplication", nullptr);
         ASSERT_TRUE(main && application);
     }
     HWND bar() const { return FindWindowExW(main, nullptr, PROGRESS_CLASSW, nullptr); }
 
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     Recorder sink;
     HWND main = nullptr;
     HWND application = nullptr;
@@ -303,7 +306,7 @@ TEST_F(Win32WindowTest, TheErrorBoxIsOwnedByTheApplicationWindowAndTheAboutBoxBy
 
 // The test runs on a display of its own, 1920 x 1080 with no panel (run_with_display.py).
 TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     const Rect whole{0, 0, 1920, 1080};
     EXPECT_EQ(backend.primaryDisplay(), whole);
     EXPECT_EQ(backend.monitorBounds(), std::vector<Rect>{whole});
@@ -313,7 +316,7 @@ TEST(Win32ScreenTest, PrimaryDisplayMonitorsAndTheWorkArea) {
 }
 
 TEST(Win32MemoryTest, CountsAreTheSystemsAndConsistent) {
-    Win32Backend backend;
+    Win32Backend backend{kTestProgram};
     const MemoryStatus status = backend.memoryStatus();
     EXPECT_GT(status.totalPhys, 0u);
     EXPECT_LE(status.availPhys, status.totalPhys);

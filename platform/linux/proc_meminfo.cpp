@@ -1,4 +1,4 @@
-#include "platform/qt/qt_proc_meminfo.h"
+#include "platform/linux/proc_meminfo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

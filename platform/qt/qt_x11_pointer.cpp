@@ -1,4 +1,4 @@
-#include "platform/qt/qt_pointer.h"
+#include "platform/qt/qt_x11_pointer.h"
 
 #include <xcb/xcb.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_shape.h"
+#include "platform/qt/qt_key_region.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ QImage framedPanel() {
     return image;
 }
 
-TEST(QtShape, KeyColouredPixelsAreCutOutAndEveryOtherPixelStays) {
+TEST(QtKeyRegion, KeyColouredPixelsAreCutOutAndEveryOtherPixelStays) {
     const QRegion shape = regionWithout(framedPanel(), kFuchsia);
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));
     EXPECT_FALSE(shape.contains(QPoint(2, 2)));
@@ -29,7 +29,7 @@ TEST(QtShape, KeyColouredPixelsAreCutOutAndEveryOtherPixelStays) {
     EXPECT_EQ(shape.boundingRect(), QRect(2, 2, 10, 6));
 }
 
-TEST(QtShape, AnImageWithoutTheKeyIsWhollyKept) {
+TEST(QtKeyRegion, AnImageWithoutTheKeyIsWhollyKept) {
     QImage image(5, 3, QImage::Format_RGB32);
     image.fill(qRgb(240, 240, 240));
     const QRegion shape = regionWithout(image, kFuchsia);

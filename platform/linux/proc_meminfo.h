@@ -8,8 +8,8 @@
 namespace qm {
 
 // Samples the memory status from /proc/meminfo. The file is opened once and read again from its
-// start on every sample, with one system call into a buffer of its own, as a sample is taken
-// every millisecond. Errors raise qm::Exception, also when the path is not a regular file.
+// start on every sample, with one system call into a buffer of its own: a sample is taken on
+// every readout tick. Errors raise qm::Exception, also when the path is not a regular file.
 class ProcMeminfo {
   public:
     explicit ProcMeminfo(std::string path = "/proc/meminfo");
