@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/display_scale.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -66,6 +67,9 @@ class WindowSink {
     virtual void windowMoved(Point topLeft, bool settled) = 0;
     // The set of monitors, or the size of one, changed.
     virtual void screensChanged() = 0;
+    // The window now shows at another display scale (it reached a monitor of another resolution,
+    // or it was made on one), its top-left corner to go to `topLeft` in that scale's pixels.
+    virtual void displayScaleChanged(DisplayScale scale, Point topLeft) = 0;
 };
 
 struct MenuEntry {
@@ -110,6 +114,10 @@ class Backend {
     // Colour key and constant alpha, applied together.
     virtual void setLayered(Rgb key, std::uint8_t alpha) = 0;
     virtual void moveWindow(Point topLeft) = 0;
+    // A new size for the window or the bar after a change of display scale. Only a backend below
+    // the scaling seam, which reports such changes, is asked.
+    virtual void resizeWindow(Size) {}
+    virtual void setProgressBarBounds(const Rect&) {}
     virtual void invalidate(const Rect& client) = 0;
     virtual Size textExtent(const FontRequest& font, std::string_view utf8) = 0;
     // The same advance width in 1/64 pixel, for platforms that place glyphs at fractions of a
@@ -145,6 +153,9 @@ class Backend {
                             MessageIcon icon) = 0;
 
     // Screen
+    // Device pixels per framework pixel on the window's monitor, or on the primary monitor before
+    // the window exists. 1 where the framework's pixels are the backend's (Qt scales on its own).
+    virtual DisplayScale displayScale() { return DisplayScale(); }
     // The whole primary display in desktop coordinates: it need not start at (0, 0).
     virtual Rect primaryDisplay() = 0;
     // Every monitor's rectangle in desktop coordinates.

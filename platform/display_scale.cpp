@@ -49,6 +49,13 @@ Rect DisplayScale::toDesign(const Rect& device) const {
     return {left, top, toDesign(device.right()) - left, toDesign(device.bottom()) - top};
 }
 
+FontRequest DisplayScale::toDesign(const FontRequest& device) const {
+    FontRequest design = device;
+    const int size = std::max(1, toDesign(std::abs(device.height)));
+    design.height = device.height < 0 ? -size : size;
+    return design;
+}
+
 Rect DisplayScale::covering(const Rect& device) const {
     const int left = static_cast<int>(std::floor(device.left / scale_));
     const int top = static_cast<int>(std::floor(device.top / scale_));

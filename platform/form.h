@@ -78,6 +78,7 @@ class TForm : public TComponent {
     Point moveProposed(Point topLeft);
     void windowMoved(Point topLeft, bool settled);
     void screensChanged();
+    void displayScaleChanged(DisplayScale scale, Point topLeft);
 
     // The windowless control that takes mouse input at a client point: none over a key-coloured
     // pixel, outside the window or over the progress bar.

@@ -75,4 +75,8 @@ void GuardedWindowSink::screensChanged() {
     call(Entry::ScreensChanged, [&] { form_.screensChanged(); });
 }
 
+void GuardedWindowSink::displayScaleChanged(DisplayScale scale, Point topLeft) {
+    call(Entry::DisplayScaleChanged, [&] { form_.displayScaleChanged(scale, topLeft); });
+}
+
 }  // namespace qm

@@ -29,6 +29,7 @@ class GuardedWindowSink final : public WindowSink {
     Point moveProposed(Point topLeft) override;
     void windowMoved(Point topLeft, bool settled) override;
     void screensChanged() override;
+    void displayScaleChanged(DisplayScale scale, Point topLeft) override;
 
   private:
     enum class Entry {
@@ -46,6 +47,7 @@ class GuardedWindowSink final : public WindowSink {
         MoveProposed,
         WindowMoved,
         ScreensChanged,
+        DisplayScaleChanged,
     };
     template <class F>
     void call(Entry entry, F&& handler);

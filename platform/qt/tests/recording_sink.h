@@ -36,6 +36,8 @@ class RecordingSink final : public WindowSink {
     Point moveProposed(Point topLeft) override { return topLeft; }
     void windowMoved(Point topLeft, bool settled) override;
     void screensChanged() override { calls.push_back("screens"); }
+    // Qt scales on its own: its window never reports a change of scale.
+    void displayScaleChanged(DisplayScale, Point) override { calls.push_back("scale"); }
 
     // keyDown consumes this key.
     int consumedKey = 0;

@@ -31,6 +31,7 @@ struct Recorder : WindowSink, TimerSink {
     std::vector<Point> proposed;
     std::vector<Point> moved;
     int screenChanges = 0;
+    std::vector<double> scaleChanges;
 
     void paint(Canvas&, const Rect&) override {}
     void mouseDown(MouseButton b, ShiftState s, Point p) override {
@@ -63,6 +64,9 @@ struct Recorder : WindowSink, TimerSink {
         EXPECT_TRUE(settled);
     }
     void screensChanged() override { ++screenChanges; }
+    void displayScaleChanged(DisplayScale scale, Point) override {
+        scaleChanges.push_back(scale.factor());
+    }
     void timerTick() override {
         if (++ticks == quitAfterTicks) backend->quit(7);
     }
