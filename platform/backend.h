@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/client_point.h"
 #include "platform/display_scale.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
@@ -38,9 +39,9 @@ class WindowSink {
     virtual ~WindowSink() = default;
     virtual void paint(Canvas& canvas, const Rect& dirty) = 0;
     // A press that the platform counts as the second of a double-click carries kDouble.
-    virtual void mouseDown(MouseButton button, ShiftState shift, Point client) = 0;
-    virtual void mouseUp(MouseButton button, ShiftState shift, Point client) = 0;
-    virtual void mouseMove(ShiftState shift, Point client) = 0;
+    virtual void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) = 0;
+    virtual void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) = 0;
+    virtual void mouseMove(ShiftState shift, ClientPoint client) = 0;
     // Moves over the progress bar's child window, in the bar's own coordinates.
     virtual void progressBarMouseMove(ShiftState shift, Point barLocal) = 0;
     // A key press while the window is active; true when it was consumed.

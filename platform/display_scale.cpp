@@ -31,8 +31,10 @@ FontRequest DisplayScale::toDevice(const FontRequest& design) const {
     return device;
 }
 
+// The design pixel whose device span holds this pixel: its centre may fall on the boundary,
+// which toDevice rounds up, so the pixel belongs to the design pixel before it.
 int DisplayScale::toDesign(int device) const {
-    return static_cast<int>(std::floor((device + 0.5) / scale_));
+    return static_cast<int>(std::ceil((device + 0.5) / scale_)) - 1;
 }
 
 Point DisplayScale::toDesign(Point device) const {

@@ -16,15 +16,15 @@ void GuardedWindowSink::paint(Canvas& canvas, const Rect& dirty) {
     call(Entry::Paint, [&] { form_.paint(canvas, dirty); });
 }
 
-void GuardedWindowSink::mouseDown(MouseButton button, ShiftState shift, Point client) {
+void GuardedWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
     call(Entry::MouseDown, [&] { form_.mouseDown(button, shift, client); });
 }
 
-void GuardedWindowSink::mouseUp(MouseButton button, ShiftState shift, Point client) {
+void GuardedWindowSink::mouseUp(MouseButton button, ShiftState shift, ClientPoint client) {
     call(Entry::MouseUp, [&] { form_.mouseUp(button, shift, client); });
 }
 
-void GuardedWindowSink::mouseMove(ShiftState shift, Point client) {
+void GuardedWindowSink::mouseMove(ShiftState shift, ClientPoint client) {
     call(Entry::MouseMove, [&] { form_.mouseMove(shift, client); });
 }
 

@@ -14,16 +14,21 @@ void ScaledWindowSink::paint(Canvas& canvas, const Rect& dirty) {
     design_->paint(scaled, scale_.covering(dirty));
 }
 
-void ScaledWindowSink::mouseDown(MouseButton button, ShiftState shift, Point client) {
-    design_->mouseDown(button, shift, scale_.toDesign(client));
+ClientPoint ScaledWindowSink::toDesign(const ClientPoint& client) const {
+    return {scale_.toDesign(client.at), client.device,
+            DisplayScale(client.scale.factor() * scale_.factor())};
 }
 
-void ScaledWindowSink::mouseUp(MouseButton button, ShiftState shift, Point client) {
-    design_->mouseUp(button, shift, scale_.toDesign(client));
+void ScaledWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
+    design_->mouseDown(button, shift, toDesign(client));
 }
 
-void ScaledWindowSink::mouseMove(ShiftState shift, Point client) {
-    design_->mouseMove(shift, scale_.toDesign(client));
+void ScaledWindowSink::mouseUp(MouseButton button, ShiftState shift, ClientPoint client) {
+    design_->mouseUp(button, shift, toDesign(client));
+}
+
+void ScaledWindowSink::mouseMove(ShiftState shift, ClientPoint client) {
+    design_->mouseMove(shift, toDesign(client));
 }
 
 void ScaledWindowSink::progressBarMouseMove(ShiftState shift, Point barLocal) {

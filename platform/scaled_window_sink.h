@@ -21,9 +21,9 @@ class ScaledWindowSink final : public WindowSink {
     void wrap(WindowSink& design) { design_ = &design; }
 
     void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, Point client) override;
-    void mouseUp(MouseButton button, ShiftState shift, Point client) override;
-    void mouseMove(ShiftState shift, Point client) override;
+    void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseMove(ShiftState shift, ClientPoint client) override;
     void progressBarMouseMove(ShiftState shift, Point barLocal) override;
     bool keyDown(int virtualKey, ShiftState shift) override;
     void contextMenu(std::optional<Point> screen) override;
@@ -37,6 +37,9 @@ class ScaledWindowSink final : public WindowSink {
     void displayScaleChanged(DisplayScale scale, Point topLeft) override;
 
   private:
+    // The point in design pixels; its device pixel is kept, at the scale it is shown at.
+    ClientPoint toDesign(const ClientPoint& client) const;
+
     const DisplayScale& scale_;
     std::function<void(DisplayScale)> rescale_;
     WindowSink* design_ = nullptr;

@@ -23,9 +23,9 @@ class RecordingSink final : public WindowSink {
     Bitmap picture;
 
     void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, Point client) override;
-    void mouseUp(MouseButton button, ShiftState shift, Point client) override;
-    void mouseMove(ShiftState shift, Point client) override;
+    void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseMove(ShiftState shift, ClientPoint client) override;
     void progressBarMouseMove(ShiftState shift, Point barLocal) override;
     bool keyDown(int virtualKey, ShiftState shift) override;
     void contextMenu(std::optional<Point> screen) override;
