@@ -10,6 +10,8 @@
 
 #include "platform/accessible_child.h"
 #include "platform/bitmap.h"
+#include "platform/client_point.h"
+#include "platform/display_scale.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -38,9 +40,9 @@ class WindowSink {
     virtual ~WindowSink() = default;
     virtual void paint(Canvas& canvas, const Rect& dirty) = 0;
     // A press that the platform counts as the second of a double-click carries kDouble.
-    virtual void mouseDown(MouseButton button, ShiftState shift, Point client) = 0;
-    virtual void mouseUp(MouseButton button, ShiftState shift, Point client) = 0;
-    virtual void mouseMove(ShiftState shift, Point client) = 0;
+    virtual void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) = 0;
+    virtual void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) = 0;
+    virtual void mouseMove(ShiftState shift, ClientPoint client) = 0;
     // Moves over the progress bar's child window, in the bar's own coordinates.
     virtual void progressBarMouseMove(ShiftState shift, Point barLocal) = 0;
     // A key press while the window is active; true when it was consumed.
@@ -69,6 +71,9 @@ class WindowSink {
     virtual void screensChanged() = 0;
     // What a screen reader finds in the window, as it is now: the figure texts, then the bar.
     virtual std::vector<AccessibleChild> accessibleChildren() = 0;
+    // The window now shows at another display scale (it reached a monitor of another resolution,
+    // or it was made on one), its top-left corner to go to `topLeft` in that scale's pixels.
+    virtual void displayScaleChanged(DisplayScale scale, Point topLeft) = 0;
 };
 
 struct MenuEntry {
@@ -113,6 +118,10 @@ class Backend {
     // Colour key and constant alpha, applied together.
     virtual void setLayered(Rgb key, std::uint8_t alpha) = 0;
     virtual void moveWindow(Point topLeft) = 0;
+    // A new size for the window or the bar after a change of display scale. Only a backend below
+    // the scaling seam, which reports such changes, is asked.
+    virtual void resizeWindow(Size) {}
+    virtual void setProgressBarBounds(const Rect&) {}
     virtual void invalidate(const Rect& client) = 0;
     virtual Size textExtent(const FontRequest& font, std::string_view utf8) = 0;
     // The same advance width in 1/64 pixel, for platforms that place glyphs at fractions of a
@@ -149,6 +158,9 @@ class Backend {
                             MessageIcon icon) = 0;
 
     // Screen
+    // Device pixels per framework pixel on the window's monitor, or on the primary monitor before
+    // the window exists. 1 where the framework's pixels are the backend's (Qt scales on its own).
+    virtual DisplayScale displayScale() { return DisplayScale(); }
     // The whole primary display in desktop coordinates: it need not start at (0, 0).
     virtual Rect primaryDisplay() = 0;
     // Every monitor's rectangle in desktop coordinates.

@@ -4,7 +4,7 @@
 
 namespace qm {
 
-std::optional<Rgb> TControl::pixelAt(Point) const {
+std::optional<Rgb> TControl::pixelAt(const ClientPoint&, ScaledPictures&) const {
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/component.h"
+#include "platform/scaled_pictures.h"
 
 namespace qm {
 
@@ -31,8 +32,9 @@ class TControl : public TComponent {
     TCursor Cursor() const { return cursor_; }
     void setCursor(TCursor cursor) { cursor_ = cursor; }
 
-    // The colour this control puts at a client point, where it draws an opaque pixel there.
-    virtual std::optional<Rgb> pixelAt(Point client) const;
+    // The colour this control shows at a client point, where it draws an opaque pixel there: at
+    // the point's device pixel, in the pictures as `shown` draws them for its scale.
+    virtual std::optional<Rgb> pixelAt(const ClientPoint& client, ScaledPictures& shown) const;
     virtual void paint(Canvas& canvas, const Rect& dirty) const;
 
     TMouseEvent OnMouseDown;

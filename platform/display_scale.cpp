@@ -31,8 +31,10 @@ FontRequest DisplayScale::toDevice(const FontRequest& design) const {
     return device;
 }
 
+// The design pixel whose device span holds this pixel: its centre may fall on the boundary,
+// which toDevice rounds up, so the pixel belongs to the design pixel before it.
 int DisplayScale::toDesign(int device) const {
-    return static_cast<int>(std::floor((device + 0.5) / scale_));
+    return static_cast<int>(std::ceil((device + 0.5) / scale_)) - 1;
 }
 
 Point DisplayScale::toDesign(Point device) const {
@@ -47,6 +49,13 @@ Rect DisplayScale::toDesign(const Rect& device) const {
     const int left = toDesign(device.left);
     const int top = toDesign(device.top);
     return {left, top, toDesign(device.right()) - left, toDesign(device.bottom()) - top};
+}
+
+FontRequest DisplayScale::toDesign(const FontRequest& device) const {
+    FontRequest design = device;
+    const int size = std::max(1, toDesign(std::abs(device.height)));
+    design.height = device.height < 0 ? -size : size;
+    return design;
 }
 
 Rect DisplayScale::covering(const Rect& device) const {

@@ -30,6 +30,8 @@ class DisplayScale {
     Point toDesign(Point device) const;
     Size toDesign(Size device) const;
     Rect toDesign(const Rect& device) const;
+    // The font's pixel height taken back, never below one.
+    FontRequest toDesign(const FontRequest& device) const;
     // The smallest design rectangle whose device rectangle covers `device`.
     Rect covering(const Rect& device) const;
 

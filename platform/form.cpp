@@ -77,21 +77,22 @@ void TForm::paint(Canvas& canvas, const Rect& dirty) {
     for (const TControl* control : controls_) control->paint(canvas, dirty);
 }
 
-TControl* TForm::controlAt(Point client) const {
-    if (!Rect{0, 0, bounds_.width, bounds_.height}.contains(client)) return nullptr;
-    if (progressBar_ && progressBar_->BoundsRect().contains(client)) return nullptr;
+TControl* TForm::controlAt(const ClientPoint& client) const {
+    const Point at = client.at;
+    if (!Rect{0, 0, bounds_.width, bounds_.height}.contains(at)) return nullptr;
+    if (progressBar_ && progressBar_->BoundsRect().contains(at)) return nullptr;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if (const auto colour = (*it)->pixelAt(client)) {
+        if (const auto colour = (*it)->pixelAt(client, shown_)) {
             if (*colour == TransparentColorValue) return nullptr;
             break;
         }
     }
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        if ((*it)->BoundsRect().contains(client)) return *it;
+        if ((*it)->BoundsRect().contains(at)) return *it;
     return nullptr;
 }
 
-TControl* TForm::mouseTarget(Point client) const {
+TControl* TForm::mouseTarget(const ClientPoint& client) const {
     return capture_ ? capture_ : controlAt(client);
 }
 
@@ -119,11 +120,11 @@ void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
     target->OnMouseUp(target, MouseButton::Left, shift, local.x, local.y);
 }
 
-void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
+void TForm::mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client) {
     ownDrag_ = true;
     TControl* target = mouseTarget(client);
     if (!target) return;
-    const Point local = toLocal(*target, client);
+    const Point local = toLocal(*target, client.at);
     if (button == MouseButton::Left) {
         leftDown(target, shift, local);
     } else {
@@ -131,12 +132,12 @@ void TForm::mouseDown(MouseButton button, ShiftState shift, Point client) {
     }
 }
 
-void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
+void TForm::mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client) {
     ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
     if (!target) return;
-    const Point local = toLocal(*target, client);
+    const Point local = toLocal(*target, client.at);
     if (button == MouseButton::Left) {
         leftUp(target, shift, local);
     } else {
@@ -144,11 +145,11 @@ void TForm::mouseUp(MouseButton button, ShiftState shift, Point client) {
     }
 }
 
-void TForm::mouseMove(ShiftState shift, Point client) {
+void TForm::mouseMove(ShiftState shift, const ClientPoint& client) {
     if (!(shift & (kLeftButton | kRightButton | kMiddleButton))) ownDrag_ = false;
     TControl* target = mouseTarget(client);
     if (!target) return;
-    const Point local = toLocal(*target, client);
+    const Point local = toLocal(*target, client.at);
     target->OnMouseMove(target, shift, local.x, local.y);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/guarded_sink.h"
+#include "platform/scaled_pictures.h"
 
 namespace qm {
 
@@ -74,9 +75,9 @@ class TForm : public TComponent {
     // What the backend calls, through sink(); the WindowSink calls of the same names.
     WindowSink& sink() { return sink_; }
     void paint(Canvas& canvas, const Rect& dirty);
-    void mouseDown(MouseButton button, ShiftState shift, Point client);
-    void mouseUp(MouseButton button, ShiftState shift, Point client);
-    void mouseMove(ShiftState shift, Point client);
+    void mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client);
+    void mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client);
+    void mouseMove(ShiftState shift, const ClientPoint& client);
     void progressBarMouseMove(ShiftState shift, Point barLocal);
     bool keyDown(int virtualKey, ShiftState shift);
     void contextMenu(std::optional<Point> screen);
@@ -88,10 +89,12 @@ class TForm : public TComponent {
     void windowMoved(Point topLeft, bool settled);
     void screensChanged();
     std::vector<AccessibleChild> accessibleChildren() const { return accessible_.children(); }
+    void displayScaleChanged(DisplayScale scale, Point topLeft);
 
     // The windowless control that takes mouse input at a client point: none over a key-coloured
-    // pixel, outside the window or over the progress bar.
-    TControl* controlAt(Point client) const;
+    // pixel of the pictures as shown (at the point's device pixel), outside the window or over
+    // the progress bar.
+    TControl* controlAt(const ClientPoint& client) const;
 
   private:
     Point topLeft() const { return {bounds_.left, bounds_.top}; }
@@ -100,7 +103,7 @@ class TForm : public TComponent {
     void place(Point topLeft);
     bool onSomeMonitor() const;
     void setMouseCapture(TControl* control);
-    TControl* mouseTarget(Point client) const;
+    TControl* mouseTarget(const ClientPoint& client) const;
     void leftDown(TControl* target, ShiftState shift, Point local);
     void leftUp(TControl* target, ShiftState shift, Point local);
 
@@ -121,6 +124,8 @@ class TForm : public TComponent {
     std::optional<Point> correctedFrom_;
     // The start position, measured back from the primary display's bottom-right corner.
     Point homeFromCorner_;
+    // The pictures as a scaled display shows them, for hit-testing its device pixels.
+    mutable ScaledPictures shown_;
     GuardedWindowSink sink_{application_, *this};
     AccessibleNotices accessible_{*this};
 };

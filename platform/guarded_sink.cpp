@@ -16,15 +16,15 @@ void GuardedWindowSink::paint(Canvas& canvas, const Rect& dirty) {
     call(Entry::Paint, [&] { form_.paint(canvas, dirty); });
 }
 
-void GuardedWindowSink::mouseDown(MouseButton button, ShiftState shift, Point client) {
+void GuardedWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
     call(Entry::MouseDown, [&] { form_.mouseDown(button, shift, client); });
 }
 
-void GuardedWindowSink::mouseUp(MouseButton button, ShiftState shift, Point client) {
+void GuardedWindowSink::mouseUp(MouseButton button, ShiftState shift, ClientPoint client) {
     call(Entry::MouseUp, [&] { form_.mouseUp(button, shift, client); });
 }
 
-void GuardedWindowSink::mouseMove(ShiftState shift, Point client) {
+void GuardedWindowSink::mouseMove(ShiftState shift, ClientPoint client) {
     call(Entry::MouseMove, [&] { form_.mouseMove(shift, client); });
 }
 
@@ -79,6 +79,10 @@ std::vector<AccessibleChild> GuardedWindowSink::accessibleChildren() {
     std::vector<AccessibleChild> children;
     call(Entry::AccessibleChildren, [&] { children = form_.accessibleChildren(); });
     return children;
+}
+
+void GuardedWindowSink::displayScaleChanged(DisplayScale scale, Point topLeft) {
+    call(Entry::DisplayScaleChanged, [&] { form_.displayScaleChanged(scale, topLeft); });
 }
 
 }  // namespace qm

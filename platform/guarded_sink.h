@@ -16,9 +16,9 @@ class GuardedWindowSink final : public WindowSink {
         : application_(application), form_(form) {}
 
     void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, Point client) override;
-    void mouseUp(MouseButton button, ShiftState shift, Point client) override;
-    void mouseMove(ShiftState shift, Point client) override;
+    void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseMove(ShiftState shift, ClientPoint client) override;
     void progressBarMouseMove(ShiftState shift, Point barLocal) override;
     bool keyDown(int virtualKey, ShiftState shift) override;
     void contextMenu(std::optional<Point> screen) override;
@@ -30,6 +30,7 @@ class GuardedWindowSink final : public WindowSink {
     void windowMoved(Point topLeft, bool settled) override;
     void screensChanged() override;
     std::vector<AccessibleChild> accessibleChildren() override;
+    void displayScaleChanged(DisplayScale scale, Point topLeft) override;
 
   private:
     enum class Entry {
@@ -48,6 +49,7 @@ class GuardedWindowSink final : public WindowSink {
         WindowMoved,
         ScreensChanged,
         AccessibleChildren,
+        DisplayScaleChanged,
     };
     template <class F>
     void call(Entry entry, F&& handler);

@@ -12,7 +12,7 @@ class TImage : public TControl {
     const Bitmap* Picture() const { return picture_; }
     void setPicture(const Bitmap* picture) { picture_ = picture; }
 
-    std::optional<Rgb> pixelAt(Point client) const override;
+    std::optional<Rgb> pixelAt(const ClientPoint& client, ScaledPictures& shown) const override;
     void paint(Canvas& canvas, const Rect& dirty) const override;
 
   private:

@@ -9,12 +9,21 @@ void HeadlessBackend::createWindow(WindowSink& windowSink, const Rect& bounds,
     sink = &windowSink;
     windowBounds = bounds;
     windowCaption = caption;
+    if (madeAtScale && *madeAtScale != scale) {
+        scale = *madeAtScale;
+        sink->displayScaleChanged(scale, {bounds.left, bounds.top});
+    }
 }
 
 void HeadlessBackend::moveWindow(Point topLeft) {
     windowBounds.left = topLeft.x;
     windowBounds.top = topLeft.y;
     moves.push_back(topLeft);
+}
+
+void HeadlessBackend::resizeWindow(Size size) {
+    windowBounds.width = size.width;
+    windowBounds.height = size.height;
 }
 
 void HeadlessBackend::moveByOthers(Point topLeft, bool settled) {
@@ -36,6 +45,11 @@ void HeadlessBackend::changeMonitors(std::vector<Monitor> now, Rect primary) {
     displayOrigin = {primary.left, primary.top};
     displaySize = {primary.width, primary.height};
     sink->screensChanged();
+}
+
+void HeadlessBackend::changeScale(DisplayScale now, Point topLeft) {
+    scale = now;
+    sink->displayScaleChanged(now, topLeft);
 }
 
 Rect HeadlessBackend::primaryDisplay() {

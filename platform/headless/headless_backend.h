@@ -44,6 +44,11 @@ class HeadlessBackend : public Backend {
     std::string separator = ".";
     FontRequest systemHintFont{"Sans", -12, {0, 0, 0}, false};
     std::size_t timerLimit = 64;
+    // The display scale reported to a scaling seam above; the pixels here are then its device's.
+    DisplayScale scale;
+    // The scale of the monitor the window turns out to be made on, where it is not `scale`: the
+    // window then reports the change as it is made.
+    std::optional<DisplayScale> madeAtScale;
     // The nested loop of a message box: runs while the box is "open".
     std::function<void(const MessageBoxCall&)> onMessageBox;
     // Chooses a menu item, or none.
@@ -86,6 +91,8 @@ class HeadlessBackend : public Backend {
     Point proposeMove(Point topLeft);
     // The monitors change (one unplugged, a resolution lowered); the sink is told.
     void changeMonitors(std::vector<Monitor> now, Rect primary);
+    // The window reached a monitor of another scale, the platform proposing its new top-left.
+    void changeScale(DisplayScale now, Point topLeft);
 
     // The virtual clock, in milliseconds.
     std::uint64_t now() const { return now_; }
@@ -108,6 +115,8 @@ class HeadlessBackend : public Backend {
     void showWindow() override { shown = true; }
     void setLayered(Rgb key, std::uint8_t alpha) override { layered.push_back({key, alpha}); }
     void moveWindow(Point topLeft) override;
+    void resizeWindow(Size size) override;
+    void setProgressBarBounds(const Rect& bounds) override { progressBounds = bounds; }
     void invalidate(const Rect& client) override { invalidated.push_back(client); }
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { captured = hold; }
@@ -123,6 +132,7 @@ class HeadlessBackend : public Backend {
     std::optional<std::size_t> trackPopupMenu(const std::vector<MenuEntry>& items,
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+    DisplayScale displayScale() override { return scale; }
     Rect primaryDisplay() override;
     std::vector<Rect> monitorBounds() override;
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cmath>
 
 #include "platform/display_scale.h"
 #include "platform/exception.h"
@@ -116,7 +117,11 @@ void QtWindow::applyShape() {
     winId();
     setMask(regionWithout(renderContent(1.0), *key_));
     shapeRatio_ = devicePixelRatioF();
-    if (shapeRatio_ != 1.0) setDeviceShape(*this, regionWithout(renderContent(shapeRatio_), *key_));
+    deviceShape_ = QRegion();
+    if (shapeRatio_ != 1.0) {
+        deviceShape_ = regionWithout(renderContent(shapeRatio_), *key_);
+        setDeviceShape(*this, deviceShape_);
+    }
     shaped_ = true;
 }
 
@@ -171,9 +176,23 @@ QtProgressBar& QtWindow::progressBar() {
     return *bar_;
 }
 
-bool QtWindow::overVisiblePart(Point client) const {
-    if (!rect().contains(toQPoint(client))) return false;
-    return mask().isEmpty() || mask().contains(toQPoint(client));
+// Qt's positions are logical pixels with the device's precision.
+ClientPoint QtWindow::clientPointAt(const QPointF& position) const {
+    const qreal ratio = devicePixelRatioF();
+    // A position from a device pixel's corner multiplies back to it up to rounding.
+    const auto device = [ratio](qreal logical) {
+        return static_cast<int>(std::floor(logical * ratio + 1e-6));
+    };
+    return {pixelAt(position), {device(position.x()), device(position.y())}, DisplayScale(ratio)};
+}
+
+// Where the shape was cut in device pixels, the device pixel decides, as it does for the X
+// server's hit-testing.
+bool QtWindow::overVisiblePart(const ClientPoint& client) const {
+    if (!rect().contains(toQPoint(client.at))) return false;
+    if (!deviceShape_.isEmpty() && client.scale.factor() == shapeRatio_)
+        return deviceShape_.contains(toQPoint(client.device));
+    return mask().isEmpty() || mask().contains(toQPoint(client.at));
 }
 
 bool QtWindow::event(QEvent* event) {
@@ -208,7 +227,7 @@ void QtWindow::press(QMouseEvent& event, ShiftState extra) {
     const auto button = mouseButtonOf(event.button());
     if (!button) return;
     const ShiftState shift = shiftStateOf(event.modifiers(), event.buttons()) | extra;
-    sink_.mouseDown(*button, shift, pixelAt(event.position()));
+    sink_.mouseDown(*button, shift, clientPointAt(event.position()));
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
@@ -225,15 +244,15 @@ void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = mouseButtonOf(event->button());
     if (!button) return;
-    const Point client = pixelAt(event->position());
+    const ClientPoint client = clientPointAt(event->position());
     sink_.mouseUp(*button, shiftStateOf(event->modifiers(), event->buttons()), client);
     if (*button == MouseButton::Right && overVisiblePart(client))
         sink_.contextMenu(pixelAt(event->globalPosition()));
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
-    const Point client = pixelAt(event->position());
-    updateCursor(client);
+    const ClientPoint client = clientPointAt(event->position());
+    updateCursor(client.at);
     sink_.mouseMove(shiftStateOf(event->modifiers(), event->buttons()), client);
 }
 

@@ -56,7 +56,9 @@ class QtWindow final : public QWidget {
     void applyShape();
     void followDevicePixelRatio();
     QImage renderContent(qreal devicePixelRatio);
-    bool overVisiblePart(Point client) const;
+    // An event's position, with the device pixel it lies on at the window's pixel ratio.
+    ClientPoint clientPointAt(const QPointF& position) const;
+    bool overVisiblePart(const ClientPoint& client) const;
     void cancelCapture();
     void updateCursor(Point client);
     void reportMove(Point at);
@@ -70,8 +72,10 @@ class QtWindow final : public QWidget {
     QtFramePacer pacer_{*this, &std::chrono::steady_clock::now};
     std::optional<Rgb> key_;
     bool shaped_ = false;
-    // The device-pixel ratio the shape was cut for.
+    // The device-pixel ratio the shape was cut for, and the shape in device pixels at a ratio
+    // other than 1.
     qreal shapeRatio_ = 1.0;
+    QRegion deviceShape_;
     bool captured_ = false;
     Rect helpArea_;
     bool helpCursor_ = false;

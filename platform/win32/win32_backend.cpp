@@ -1,7 +1,5 @@
 #include "platform/win32/win32_backend.h"
 
-#include <cmath>
-
 #include "platform/exception.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_dpi.h"
@@ -71,13 +69,16 @@ void Win32Backend::exitProcess(int exitStatus) {
 
 void Win32Backend::createWindow(WindowSink& sink, const Rect& bounds, const std::string& caption,
                                 std::span<const std::uint8_t>) {
+    const auto placedFor = displayScale();
     // The icon comes from the program's MAINICON resource, which holds the same images.
     window_ = std::make_unique<MainWindow>(sink, bounds, caption, application_.handle(), fonts_,
                                            pictures_, mainWindowClass_);
     application_.setMainWindow(window_->handle(), sink);
-    // Tooltips take the hint font made for the window's new resolution.
-    window_->onScaleChanged([this] { applyHintFont(); });
     applyHintFont();
+    // Made on a monitor of another resolution than the one it was placed for (the system's
+    // changed without signing out, say): the sink sizes and places it for this one.
+    if (const auto made = displayScale(); made != placedFor)
+        sink.displayScaleChanged(made, window_->topLeft());
 }
 
 void Win32Backend::showWindow() {
@@ -87,22 +88,8 @@ void Win32Backend::showWindow() {
     window().show(mode == StartMode::Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
-// Measured in the font made for the window's resolution, given back in design pixels.
 Size Win32Backend::textExtent(const FontRequest& font, std::string_view utf8) {
-    const DisplayScale scale = this->scale();
-    if (scale.identity()) return measure_.extent(font, utf8);
-    const Size device = measure_.extent(scale.toDevice(font), utf8);
-    const Rect design = scale.covering({0, 0, device.width, device.height});
-    return {design.width, design.height};
-}
-
-// The device width in 1/64 design pixel: texts of equal figures end on the same device pixel,
-// which the covering design width above cannot tell at a fractional scale.
-int Win32Backend::textAdvance64(const FontRequest& font, std::string_view utf8) {
-    const DisplayScale scale = this->scale();
-    if (scale.identity()) return measure_.extent(font, utf8).width * 64;
-    const int device = measure_.extent(scale.toDevice(font), utf8).width;
-    return static_cast<int>(std::lround(device * 64.0 / scale.factor()));
+    return measure_.extent(font, utf8);
 }
 
 void Win32Backend::createProgressBar(const Rect& bounds, bool smooth) {
@@ -115,8 +102,7 @@ void Win32Backend::setHintFont(const FontRequest& font) {
 }
 
 void Win32Backend::applyHintFont() {
-    if (window_ && hintFont_)
-        window_->setHintFont(fonts_.get(scale().toDevice(*hintFont_)), hintFont_->color);
+    if (window_ && hintFont_) window_->setHintFont(fonts_.get(*hintFont_), hintFont_->color);
 }
 
 FontRequest Win32Backend::hintFont() {
@@ -129,7 +115,7 @@ TimerId Win32Backend::startTimer(unsigned intervalMs, TimerSink& sink) {
 
 std::optional<std::size_t> Win32Backend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                         Point screen) {
-    return win32::trackPopupMenu(window().handle(), items, scale().toDevice(screen));
+    return win32::trackPopupMenu(window().handle(), items, screen);
 }
 
 // The error report is the application's own box, owned by its window: above the widget and
@@ -145,11 +131,11 @@ Rect Win32Backend::primaryDisplay() {
 }
 
 std::vector<Rect> Win32Backend::monitorBounds() {
-    return win32::monitorRects(scale());
+    return win32::monitorRects();
 }
 
 Rect Win32Backend::workAreaFor(const Rect& window) {
-    return win32::workAreaFor(window, scale());
+    return win32::workAreaFor(window);
 }
 
 MemoryStatus Win32Backend::memoryStatus() {
@@ -158,10 +144,6 @@ MemoryStatus Win32Backend::memoryStatus() {
 
 std::string Win32Backend::decimalSeparator() {
     return readDecimalSeparator();
-}
-
-DisplayScale Win32Backend::scale() const {
-    return window_ ? window_->scale() : systemScale();
 }
 
 MainWindow& Win32Backend::window() const {

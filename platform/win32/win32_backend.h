@@ -8,6 +8,7 @@
 #include "platform/program_identity.h"
 #include "platform/win32/win32_application_window.h"
 #include "platform/win32/win32_dib_cache.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_font_cache.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_text_measure.h"
@@ -17,6 +18,8 @@ namespace qm::win32 {
 
 // The framework's platform on the Win32 API. It translates calls into Win32 calls and owns the
 // windows; the message loop is its own, modal loops (menus, message boxes) are the system's.
+// It works in device pixels only, below the scaling seam, to which it reports its window's
+// resolution.
 class Win32Backend final : public Backend {
   public:
     explicit Win32Backend(const ProgramIdentity& identity);
@@ -32,9 +35,10 @@ class Win32Backend final : public Backend {
     void showWindow() override;
     void setLayered(Rgb key, std::uint8_t alpha) override { window().setLayered(key, alpha); }
     void moveWindow(Point topLeft) override { window().move(topLeft); }
+    void resizeWindow(Size size) override { window().resize(size); }
+    void setProgressBarBounds(const Rect& bounds) override { bar().setBounds(bounds); }
     void invalidate(const Rect& client) override { window().invalidate(client); }
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
-    int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { window().setCapture(hold); }
     void setHelpCursorArea(const Rect& client) override { window().setHelpCursorArea(client); }
     Point clientToScreen(Point client) override { return window().clientToScreen(client); }
@@ -53,6 +57,10 @@ class Win32Backend final : public Backend {
                                               Point screen) override;
     void messageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
+    // The window's monitor, or before the window exists the primary one, where it starts.
+    DisplayScale displayScale() override {
+        return window_ ? windowScale(window_->handle()) : primaryMonitorScale();
+    }
     Rect primaryDisplay() override;
     std::vector<Rect> monitorBounds() override;
     Rect workAreaFor(const Rect& window) override;
@@ -66,8 +74,6 @@ class Win32Backend final : public Backend {
   private:
     MainWindow& window() const;
     ProgressBar& bar() const;
-    // The window's, or the system's before the window exists.
-    DisplayScale scale() const;
     void applyHintFont();
 
     std::wstring mainWindowClass_;

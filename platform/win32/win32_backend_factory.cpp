@@ -1,11 +1,13 @@
 #include "platform/backend_factory.h"
+#include "platform/scaled_backend.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_message_box.h"
 
 namespace qm {
 
 std::unique_ptr<Backend> createPlatformBackend(const ProgramIdentity& identity, int, char**) {
-    return std::make_unique<win32::Win32Backend>(identity);
+    // The Windows backend speaks device pixels; the framework above the seam, design pixels.
+    return std::make_unique<ScaledBackend>(std::make_unique<win32::Win32Backend>(identity));
 }
 
 void reportEscapedError(const ProgramIdentity&, const std::exception& error) {

@@ -36,6 +36,24 @@ int windowDpi(HWND window) {
     return screenDpi();
 }
 
+// The effective resolution of the primary monitor, which per-monitor awareness may set apart
+// from the system's; the system's where the call is missing.
+DisplayScale primaryMonitorScale() {
+    using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    constexpr int kEffectiveDpi = 0;
+    if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
+        const auto get = reinterpret_cast<GetDpiForMonitorFn>(
+            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+        UINT x = 0;
+        UINT y = 0;
+        const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+        const bool got = get && SUCCEEDED(get(primary, kEffectiveDpi, &x, &y)) && x > 0;
+        FreeLibrary(shcore);
+        if (got) return scaleOfDpi(static_cast<int>(x));
+    }
+    return scaleOfDpi(systemDpi());
+}
+
 int systemMetricForDpi(int metric, int dpi) {
     using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
     if (const auto get = user32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi"))

@@ -11,9 +11,15 @@ namespace qm::win32 {
 int systemDpi();
 int windowDpi(HWND window);
 
-inline DisplayScale systemScale() {
-    return DisplayScale::fromDpi(systemDpi());
+// The display scale the backend reports to the scaling seam: of a resolution, of the window's
+// monitor, and of the primary monitor (where the window starts) before the window exists.
+inline DisplayScale scaleOfDpi(int dpi) {
+    return DisplayScale::fromDpi(dpi);
 }
+inline DisplayScale windowScale(HWND window) {
+    return scaleOfDpi(windowDpi(window));
+}
+DisplayScale primaryMonitorScale();
 
 // A system metric (an icon size, say) for a resolution.
 int systemMetricForDpi(int metric, int dpi);

@@ -1,7 +1,6 @@
 #include "platform/win32/win32_main_window.h"
 
 #include "platform/exception.h"
-#include "platform/scaled_canvas.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_gdi_canvas.h"
@@ -26,23 +25,12 @@ Rect rectOf(const RECT& r) {
 
 MainWindow::MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
                        FontCache& fonts, DibCache& pictures, const std::wstring& className)
-    : sink_(sink),
-      fonts_(fonts),
-      pictures_(pictures),
-      owner_(owner),
-      scale_(systemScale()),
-      designSize_{bounds.width, bounds.height} {
+    : sink_(sink), fonts_(fonts), pictures_(pictures), owner_(owner) {
     registerForwardingClass<MainWindow>(className, CS_DBLCLKS);
-    // Place and size map apart, as the system maps them: the size must not depend on the place.
-    const Point corner = scale_.toDevice(Point{bounds.left, bounds.top});
-    const Size size = scale_.toDevice(designSize_);
-    const Rect device{corner.x, corner.y, size.width, size.height};
     if (!CreateWindowExW(0, className.c_str(), toUtf16(caption).c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                         device.left, device.top, device.width, device.height, owner, nullptr,
+                         bounds.left, bounds.top, bounds.width, bounds.height, owner, nullptr,
                          moduleInstance(), this))
         throw Exception("Cannot create the window");
-    // Placed on a monitor of another resolution than the system's: sized for that one.
-    followWindowDpi();
     // Layered from before the first show, so it never appears without its colour key.
     SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
     setLayered(kFuchsia, 0);
@@ -69,15 +57,24 @@ void MainWindow::setLayered(Rgb key, std::uint8_t alpha) {
     SetLayeredWindowAttributes(hwnd_, toColorRef(key), alpha, LWA_COLORKEY | LWA_ALPHA);
 }
 
+Point MainWindow::topLeft() const {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return {r.left, r.top};
+}
+
 void MainWindow::move(Point topLeft) {
-    const Point device = scale_.toDevice(topLeft);
-    SetWindowPos(hwnd_, nullptr, device.x, device.y, 0, 0,
+    SetWindowPos(hwnd_, nullptr, topLeft.x, topLeft.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MainWindow::resize(Size size) {
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void MainWindow::invalidate(const Rect& client) {
-    const Rect device = scale_.toDevice(client);
-    const RECT r{device.left, device.top, device.right(), device.bottom()};
+    const RECT r{client.left, client.top, client.right(), client.bottom()};
     InvalidateRect(hwnd_, &r, FALSE);
 }
 
@@ -92,45 +89,22 @@ void MainWindow::setCapture(bool hold) {
 }
 
 Point MainWindow::clientToScreen(Point client) const {
-    const Point device = scale_.toDevice(client);
-    POINT p{device.x, device.y};
+    POINT p{client.x, client.y};
     ClientToScreen(hwnd_, &p);
-    return scale_.toDesign(Point{p.x, p.y});
+    return {p.x, p.y};
 }
 
 void MainWindow::createProgressBar(const Rect& bounds, bool smooth) {
-    designBarBounds_ = bounds;
-    progressBar_ = std::make_unique<ProgressBar>(hwnd_, scale_.toDevice(bounds), smooth, sink_);
-    progressBar_->setScale(scale_);
+    progressBar_ = std::make_unique<ProgressBar>(hwnd_, bounds, smooth, sink_);
     tooltip_->addTool(progressBar_->handle());
 }
 
-// Takes the resolution of the window's monitor: size, bar and pictures follow it.
-void MainWindow::followWindowDpi() {
-    const DisplayScale scale = DisplayScale::fromDpi(windowDpi(hwnd_));
-    if (scale == scale_) return;
-    scale_ = scale;
-    const Size device = scale_.toDevice(designSize_);
-    SetWindowPos(hwnd_, nullptr, 0, 0, device.width, device.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The system moved the window onto a monitor of another resolution: it proposes the rectangle
-// that keeps the window's place and its design size there.
+// The system moved the window onto a monitor of another resolution and proposes where it goes.
+// The sink sizes the window for the new resolution and places it; its icon is taken again.
 LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
-    scale_ = DisplayScale::fromDpi(HIWORD(wParam));
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (progressBar_) {
-        const Rect bar = scale_.toDevice(designBarBounds_);
-        SetWindowPos(progressBar_->handle(), nullptr, bar.left, bar.top, bar.width, bar.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        progressBar_->setScale(scale_);
-    }
+    sink_.displayScaleChanged(scaleOfDpi(HIWORD(wParam)), {suggested.left, suggested.top});
     applyMainIcon(hwnd_);
-    if (scaleChanged_) scaleChanged_();
-    InvalidateRect(hwnd_, nullptr, FALSE);
     return 0;
 }
 
@@ -220,7 +194,8 @@ LRESULT MainWindow::OnPaint() {
         for (const Rect& dirty : updateRegion_.within(bounds)) {
             SelectClipRgn(buffer, nullptr);
             IntersectClipRect(buffer, dirty.left, dirty.top, dirty.right(), dirty.bottom());
-            paintScaled(buffer, dirty);
+            GdiCanvas canvas(buffer, fonts_, pictures_);
+            sink_.paint(canvas, dirty);
             BitBlt(screen, dirty.left, dirty.top, dirty.width, dirty.height, buffer, dirty.left,
                    dirty.top, SRCCOPY);
         }
@@ -229,33 +204,22 @@ LRESULT MainWindow::OnPaint() {
     return 0;
 }
 
-// At a scale other than 1 the sink draws in design pixels over every device pixel of `dirty`.
-void MainWindow::paintScaled(HDC buffer, const Rect& dirty) {
-    GdiCanvas canvas(buffer, fonts_, pictures_);
-    if (scale_.identity()) {
-        sink_.paint(canvas, dirty);
-        return;
-    }
-    ScaledCanvas scaled(canvas, scale_, scaledPictures_);
-    sink_.paint(scaled, scale_.covering(dirty));
-}
-
 LRESULT MainWindow::OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam, bool isDouble) {
     ShiftState shift = mouseShiftState(wParam, altKeyDown());
     if (isDouble) shift |= kDouble;
-    sink_.mouseDown(button, shift, scale_.toDesign(pointOf(lParam)));
+    sink_.mouseDown(button, shift, pointOf(lParam));
     return 0;
 }
 
 LRESULT MainWindow::OnButtonUp(MouseButton button, WPARAM wParam, LPARAM lParam) {
-    sink_.mouseUp(button, mouseShiftState(wParam, altKeyDown()), scale_.toDesign(pointOf(lParam)));
+    sink_.mouseUp(button, mouseShiftState(wParam, altKeyDown()), pointOf(lParam));
     // The default handling of the right release raises WM_CONTEXTMENU, after the release.
     if (button == MouseButton::Right) return DefWindowProcW(hwnd_, WM_RBUTTONUP, wParam, lParam);
     return 0;
 }
 
 LRESULT MainWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
-    const Point client = scale_.toDesign(pointOf(lParam));
+    const Point client = pointOf(lParam);
     sink_.mouseMove(mouseShiftState(wParam, altKeyDown()), client);
     tooltip_->onOwnerMouseMove(client, sink_);
     return 0;
@@ -266,7 +230,7 @@ LRESULT MainWindow::OnContextMenu(LPARAM lParam) {
     if (lParam == -1) {
         sink_.contextMenu(std::nullopt);
     } else {
-        sink_.contextMenu(scale_.toDesign(pointOf(lParam)));
+        sink_.contextMenu(pointOf(lParam));
     }
     return 0;
 }
@@ -291,7 +255,7 @@ LRESULT MainWindow::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     POINT cursor{};
     GetCursorPos(&cursor);
     ScreenToClient(hwnd_, &cursor);
-    const bool help = helpCursorArea_.contains(scale_.toDesign(Point{cursor.x, cursor.y}));
+    const bool help = helpCursorArea_.contains({cursor.x, cursor.y});
     SetCursor(LoadCursorW(nullptr, help ? IDC_HELP : IDC_ARROW));
     return TRUE;
 }
@@ -338,21 +302,16 @@ bool movesTheWindow(HWND hwnd, const WINDOWPOS& pos) {
 LRESULT MainWindow::OnWindowPosChanging(LPARAM lParam) {
     auto& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
     if (movesTheWindow(hwnd_, pos)) {
-        // Written back only when adjusted: a design point need not map back to the same pixel.
-        const Point proposed = scale_.toDesign(Point{pos.x, pos.y});
-        const Point at = sink_.moveProposed(proposed);
-        if (at != proposed) {
-            const Point device = scale_.toDevice(at);
-            pos.x = device.x;
-            pos.y = device.y;
-        }
+        const Point at = sink_.moveProposed({pos.x, pos.y});
+        pos.x = at.x;
+        pos.y = at.y;
     }
     return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGING, 0, lParam);
 }
 
 LRESULT MainWindow::OnWindowPosChanged(LPARAM lParam) {
     const auto& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
-    if (movesTheWindow(hwnd_, pos)) sink_.windowMoved(scale_.toDesign(Point{pos.x, pos.y}), true);
+    if (movesTheWindow(hwnd_, pos)) sink_.windowMoved({pos.x, pos.y}, true);
     return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGED, 0, lParam);
 }
 
@@ -367,10 +326,9 @@ LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
         return DefWindowProcW(hwnd_, WM_GETOBJECT, wParam, lParam);
     if (!accessible_) {
         accessible_ = new WindowAccessible(hwnd_, sink_, [this](const Rect& client) {
-            const Rect device = scale_.toDevice(client);
-            POINT corner{device.left, device.top};
+            POINT corner{client.left, client.top};
             ClientToScreen(hwnd_, &corner);
-            return Rect{corner.x, corner.y, device.width, device.height};
+            return Rect{corner.x, corner.y, client.width, client.height};
         });
     }
     return accessible_->answer(wParam);

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/backend.h"
-#include "platform/display_scale.h"
-#include "platform/scaled_pictures.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_back_buffer.h"
 #include "platform/win32/win32_dib_cache.h"
@@ -22,8 +18,7 @@ class WindowAccessible;
 
 // The widget's window: a borderless layered popup owned by the application window. Every
 // message becomes one call of the sink; nothing here knows what the widget does with it.
-// The sink works in design pixels: this window maps them to its monitor's device pixels, and
-// draws the pictures afresh for them.
+// Everything here is in device pixels: the scaling seam above maps them for the framework.
 class MainWindow {
   public:
     MainWindow(WindowSink& sink, const Rect& bounds, const std::string& caption, HWND owner,
@@ -34,12 +29,11 @@ class MainWindow {
 
     HWND handle() const { return hwnd_; }
     WindowSink& sink() const { return sink_; }
-    DisplayScale scale() const { return scale_; }
-    // Called after the window took a new resolution, for what is made per resolution elsewhere.
-    void onScaleChanged(std::function<void()> handler) { scaleChanged_ = std::move(handler); }
+    Point topLeft() const;
     void show(int showCommand);
     void setLayered(Rgb key, std::uint8_t alpha);
     void move(Point topLeft);
+    void resize(Size size);
     void invalidate(const Rect& client);
     void setCapture(bool hold);
     void setHelpCursorArea(const Rect& client) { helpCursorArea_ = client; }
@@ -74,8 +68,6 @@ class MainWindow {
     LRESULT OnDisplayChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     Size clientSize() const;
-    void paintScaled(HDC buffer, const Rect& dirty);
-    void followWindowDpi();
 
     WindowSink& sink_;
     FontCache& fonts_;
@@ -88,11 +80,6 @@ class MainWindow {
     std::unique_ptr<ProgressBar> progressBar_;
     Rect helpCursorArea_;
     bool holdingMouse_ = false;
-    DisplayScale scale_;
-    Size designSize_;
-    Rect designBarBounds_;
-    ScaledPictures scaledPictures_;
-    std::function<void()> scaleChanged_;
     // What screen readers ask, made on their first question.
     WindowAccessible* accessible_ = nullptr;
 };

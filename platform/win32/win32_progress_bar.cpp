@@ -35,6 +35,11 @@ void ProgressBar::setPosition(int position) {
     SendMessageW(hwnd_, PBM_SETPOS, position, 0);
 }
 
+void ProgressBar::setBounds(const Rect& bounds) {
+    SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK ProgressBar::subclassProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                 LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     if (message == WM_MOUSEMOVE) reinterpret_cast<ProgressBar*>(self)->onMouseMove(wParam, lParam);
@@ -43,7 +48,7 @@ LRESULT CALLBACK ProgressBar::subclassProcedure(HWND hwnd, UINT message, WPARAM 
 
 void ProgressBar::onMouseMove(WPARAM wParam, LPARAM lParam) {
     sink_.progressBarMouseMove(mouseShiftState(wParam, altKeyDown()),
-                               scale_.toDesign(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+                               {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
 }  // namespace qm::win32

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/backend.h"
-#include "platform/display_scale.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {
@@ -18,8 +17,7 @@ class ProgressBar {
     HWND handle() const { return hwnd_; }
     void setRange(int min, int max);
     void setPosition(int position);
-    // Mouse points go to the sink in design pixels of this scale.
-    void setScale(DisplayScale scale) { scale_ = scale; }
+    void setBounds(const Rect& bounds);
 
   private:
     static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -28,7 +26,6 @@ class ProgressBar {
 
     WindowSink& sink_;
     HWND hwnd_;
-    DisplayScale scale_;
 };
 
 }  // namespace qm::win32

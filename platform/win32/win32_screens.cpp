@@ -1,7 +1,6 @@
 #include "platform/win32/win32_screens.h"
 
 #include "platform/win32/win32_api.h"
-#include "platform/win32/win32_dpi.h"
 
 namespace qm::win32 {
 
@@ -18,26 +17,28 @@ BOOL CALLBACK collectMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM rects) {
 
 }  // namespace
 
+// The monitor's own rectangle, in the same pixels as the others: the screen metrics of a
+// per-monitor aware program may answer at the system's resolution.
 Rect primaryDisplay() {
-    const Size size =
-        systemScale().toDesign(Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-    return {0, 0, size.width, size.height};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info))
+        return rectOf(info.rcMonitor);
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-std::vector<Rect> monitorRects(DisplayScale scale) {
+std::vector<Rect> monitorRects() {
     std::vector<Rect> rects;
     EnumDisplayMonitors(nullptr, nullptr, collectMonitor, reinterpret_cast<LPARAM>(&rects));
-    for (Rect& rect : rects) rect = scale.toDesign(rect);
     return rects;
 }
 
-Rect workAreaFor(const Rect& window, DisplayScale scale) {
-    const Rect device = scale.toDevice(window);
-    const RECT r{device.left, device.top, device.right(), device.bottom()};
+Rect workAreaFor(const Rect& window) {
+    const RECT r{window.left, window.top, window.right(), window.bottom()};
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return window;
-    return scale.toDesign(rectOf(info.rcWork));
+    return rectOf(info.rcWork);
 }
 
 }  // namespace qm::win32

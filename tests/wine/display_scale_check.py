@@ -1,9 +1,10 @@
 """The real program under Wine at 144 and 192 dots per inch: the window in device pixels, its
 start corner in design pixels of the scaled screen, its colour key exact and its skin drawn for
-the device's pixels."""
+the device's pixels; its hints where the pictures are, and its outline hit to the device pixel."""
 
 import math
 import subprocess
+import time
 import unittest
 
 from harness.display_scale import check_key_and_frame, check_ornament_drawn, scaled
@@ -15,6 +16,65 @@ def set_log_pixels(session, dpi):
     subprocess.run([session.wine_run, "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
                     "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=session.env(),
                    check=True, capture_output=True, timeout=120)
+
+
+def shape(window):
+    return (window.wid, window.x, window.y, window.width, window.height)
+
+
+def new_window(session, before):
+    """A window shown since `before` (Wine parks hidden ones at 1 x 1), or None."""
+    known = {shape(w) for w in before}
+    return next((w for w in session.windows()
+                 if shape(w) not in known and w.width > 1 and session.mapped(w)), None)
+
+
+def gone(session, window):
+    return not any(w.wid == window.wid and w.width > 1 and session.mapped(w)
+                   for w in session.windows())
+
+
+def hint_at(session, point, rest_on):
+    """Rests the pointer on `point` and returns the tooltip that comes up, or None within a few
+    seconds; then moves on to `rest_on`, which has no hint, until the tip is gone."""
+    before = session.windows()
+    session.xdotool("mousemove", *point)
+    session.xdotool("mousemove", point[0] + 1, point[1])
+    try:
+        tip = wait_for(lambda: new_window(session, before), 6, f"a hint at {point}", 0.2)
+    except AssertionError:
+        tip = None
+    session.xdotool("mousemove", *rest_on)
+    session.xdotool("mousemove", rest_on[0] + 1, rest_on[1])
+    if tip:
+        wait_for(lambda: gone(session, tip), 20, "the hint to hide", 0.2)
+    return tip
+
+
+def outermost_visible(shot, window, corner):
+    """The visible window pixel nearest the window's corner along rows, then columns: the
+    panel's outermost outline pixel there."""
+    x, y, width, height = window
+    right, bottom = corner
+    rows = range(y + height - 1, y - 1, -1) if bottom else range(y, y + height)
+    columns = (range(x + width - 1, x + width // 2, -1) if right
+               else range(x, x + width // 2))
+    for py in rows:
+        for px in columns:
+            if shot.pixel(px, py) != ROOT_COLOR:
+                return px, py
+    raise AssertionError(f"no visible pixel towards corner {corner}")
+
+
+def drag_from(session, start, by):
+    session.xdotool("mousemove", *start)
+    time.sleep(0.2)
+    session.xdotool("mousedown", 1)
+    for i in range(1, 7):
+        session.xdotool("mousemove", start[0] + by[0] * i // 6, start[1] + by[1] * i // 6)
+        time.sleep(0.05)
+    time.sleep(0.2)
+    session.xdotool("mouseup", 1)
 
 
 class DisplayScale(unittest.TestCase):
@@ -34,6 +94,48 @@ class DisplayScale(unittest.TestCase):
             shot = session.screenshot(x, y, width, height)
             check_key_and_frame(self, shot, (x, y), scale, ROOT_COLOR)
             check_ornament_drawn(self, shot, (x, y), scale)
+
+            self.check_hints(session, (x, y), scale)
+            self.check_outline_presses(session, window)
+
+    def check_hints(self, session, origin, scale):
+        def point(design):
+            return (origin[0] + scaled(design[0], scale), origin[1] + scaled(design[1], scale))
+
+        panel = point((200, 120))
+        # Tooltips show only while the widget is the active window.
+        session.click(*panel)
+        about = hint_at(session, point((287, 84)), panel)
+        self.assertIsNotNone(about, "no hint on the About picture")
+        print(f"About picture: a hint of {about.width} x {about.height}")
+        # The flourish left of the About picture has no hint.
+        self.assertIsNone(hint_at(session, point((190, 84)), panel), "a hint on the flourish")
+        inset = 2 / scale
+        corners = [(24 + inset, 24 + inset), (249 - inset, 24 + inset),
+                   (24 + inset, 49 - inset), (249 - inset, 49 - inset)]
+        for corner in corners:
+            tip = hint_at(session, point(corner), panel)
+            self.assertIsNotNone(tip, f"no hint near the bar's corner {corner}")
+            print(f"bar corner {corner}: a hint of {tip.width} x {tip.height}")
+            # The percent is a short text; "About Quellmark" is more than twice as wide.
+            self.assertLess(tip.width, about.width * 3 // 4, f"not the percent at {corner}")
+            self.assertEqual(tip.height, about.height)
+
+    def check_outline_presses(self, session, window):
+        by = (-40, -30)
+        for corner in [(False, False), (True, False), (False, True), (True, True)]:
+            with self.subTest(corner=corner):
+                before = session.geometry(window)
+                shot = session.screenshot(*before)
+                pressed = outermost_visible(shot, before, corner)
+                drag_from(session, pressed, by)
+                wait_for(lambda: session.geometry(window)[:2] != before[:2], 10,
+                         f"a drag from the outline pixel {pressed}", 0.2)
+                after = session.geometry(window)
+                print(f"outline pixel {pressed}: the window moved from {before[:2]} to "
+                      f"{after[:2]}")
+                self.assertLessEqual(abs(after[0] - before[0] - by[0]), 2)
+                self.assertLessEqual(abs(after[1] - before[1] - by[1]), 2)
 
     def test_at_144_dpi(self):
         self.check_at(144)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -57,6 +58,45 @@ TEST(QtScreenChange, AWindowMovedToADenserScreenDrawsItsPicturesForThatScreen) {
     EXPECT_EQ(after.pixel(19, 20), qRgb(0, 0, 0));
     // The shape that answers hits keeps the window's logical pixels.
     EXPECT_EQ(window.mask().boundingRect(), QRect(5, 5, 30, 20));
+}
+
+// At twice the density a picture that is see-through as stored but drawn for the device without
+// its key colour is hit where the device shows it: the menu follows the shape cut for the device.
+TEST(QtScreenChange, OnADenserScreenTheMenuComesWhereTheDeviceShowsThePanel) {
+    QScreen* dense = screenNamed("double");
+    ASSERT_NE(dense, nullptr);
+    RecordingSink sink;
+    sink.picture = flat(4, 2, 0);
+    for (std::size_t i = 0; i < sink.picture.bgr.size(); i += 3) {
+        sink.picture.bgr[i] = 255;
+        sink.picture.bgr[i + 2] = 255;
+    }
+    sink.picture.redraw = [](double scale) {
+        return flat(static_cast<int>(4 * scale), static_cast<int>(2 * scale), 60);
+    };
+    QtFonts fonts;
+    QtBitmaps bitmaps;
+    QtWindow window(sink, fonts, bitmaps, {100, 100, 40, 30}, "Q");
+    window.setLayered(kFuchsia, 255);
+    window.showShaped();
+    window.move(dense->geometry().topLeft() + QPoint(100, 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.devicePixelRatioF(), 2.0);
+    // Only what the releases cause: the move itself is reported too.
+    sink.calls.clear();
+    const auto releaseRight = [&](QPointF local) {
+        QMouseEvent event(QEvent::MouseButtonRelease, local, window.mapToGlobal(local),
+                          Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    // Inside the picture, which is a hole in the stored picture only.
+    releaseRight({11.5, 10.5});
+    // On the magenta frame.
+    releaseRight({2.5, 2.5});
+    ASSERT_EQ(sink.calls.size(), 3u);
+    EXPECT_EQ(sink.calls[0], "up R 0 11,10");
+    EXPECT_EQ(sink.calls[1].rfind("menu ", 0), 0u) << sink.calls[1];
+    EXPECT_EQ(sink.calls[2], "up R 0 2,2");
 }
 
 }  // namespace

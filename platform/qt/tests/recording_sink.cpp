@@ -39,16 +39,16 @@ void RecordingSink::paint(Canvas& canvas, const Rect& dirty) {
     canvas.drawBitmap(picture, kPictureAt, intersect(dirty, pictureClip));
 }
 
-void RecordingSink::mouseDown(MouseButton button, ShiftState shift, Point client) {
-    calls.push_back("down " + name(button) + " " + std::to_string(shift) + " " + at(client));
+void RecordingSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
+    calls.push_back("down " + name(button) + " " + std::to_string(shift) + " " + at(client.at));
 }
 
-void RecordingSink::mouseUp(MouseButton button, ShiftState shift, Point client) {
-    calls.push_back("up " + name(button) + " " + std::to_string(shift) + " " + at(client));
+void RecordingSink::mouseUp(MouseButton button, ShiftState shift, ClientPoint client) {
+    calls.push_back("up " + name(button) + " " + std::to_string(shift) + " " + at(client.at));
 }
 
-void RecordingSink::mouseMove(ShiftState shift, Point client) {
-    calls.push_back("move " + std::to_string(shift) + " " + at(client));
+void RecordingSink::mouseMove(ShiftState shift, ClientPoint client) {
+    calls.push_back("move " + std::to_string(shift) + " " + at(client.at));
 }
 
 void RecordingSink::progressBarMouseMove(ShiftState shift, Point barLocal) {

@@ -23,9 +23,9 @@ class RecordingSink final : public WindowSink {
     Bitmap picture;
 
     void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, Point client) override;
-    void mouseUp(MouseButton button, ShiftState shift, Point client) override;
-    void mouseMove(ShiftState shift, Point client) override;
+    void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) override;
+    void mouseMove(ShiftState shift, ClientPoint client) override;
     void progressBarMouseMove(ShiftState shift, Point barLocal) override;
     bool keyDown(int virtualKey, ShiftState shift) override;
     void contextMenu(std::optional<Point> screen) override;
@@ -37,6 +37,8 @@ class RecordingSink final : public WindowSink {
     void windowMoved(Point topLeft, bool settled) override;
     void screensChanged() override { calls.push_back("screens"); }
     std::vector<AccessibleChild> accessibleChildren() override { return {}; }
+    // Qt scales on its own: its window never reports a change of scale.
+    void displayScaleChanged(DisplayScale, Point) override { calls.push_back("scale"); }
 
     // keyDown consumes this key.
     int consumedKey = 0;

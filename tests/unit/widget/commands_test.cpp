@@ -147,7 +147,7 @@ TEST_F(Commands, TheMenuItemAboutShowsTheSameBox) {
 
 TEST_F(Commands, APressOnTheAboutPictureReleasedOutsideShowsNoBox) {
     backend.sink->mouseDown(MouseButton::Left, 0, kAbout);
-    backend.sink->mouseUp(MouseButton::Left, 0, {400, 80});
+    backend.sink->mouseUp(MouseButton::Left, 0, Point{400, 80});
     backend.sink->mouseDown(MouseButton::Left, 0, kAbout);
     backend.sink->mouseUp(MouseButton::Left, 0, kSkin);
     click(kAbout, MouseButton::Right);

@@ -99,7 +99,7 @@ TEST_F(Failures, TheReportEndsALeftDragThroughTheHandlersRelease) {
     EXPECT_EQ(form->drag().flag, 0);
     EXPECT_FALSE(backend.captured);
     backend.moves.clear();
-    backend.sink->mouseMove(0, {kSkin.x + 40, kSkin.y + 30});
+    backend.sink->mouseMove(0, Point{kSkin.x + 40, kSkin.y + 30});
     EXPECT_TRUE(backend.moves.empty()) << "the window follows a pointer with no button held";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/win32_backend.h"
@@ -35,14 +36,17 @@ struct Recorder : WindowSink, TimerSink {
     std::vector<Point> proposed;
     std::vector<Point> moved;
     int screenChanges = 0;
+    std::vector<std::pair<double, Point>> scaleChanges;
 
     void paint(Canvas&, const Rect&) override {}
-    void mouseDown(MouseButton b, ShiftState s, Point p) override {
-        mouse.push_back({'d', b, s, p});
+    void mouseDown(MouseButton b, ShiftState s, ClientPoint p) override {
+        mouse.push_back({'d', b, s, p.at});
     }
-    void mouseUp(MouseButton b, ShiftState s, Point p) override { mouse.push_back({'u', b, s, p}); }
-    void mouseMove(ShiftState s, Point p) override {
-        mouse.push_back({'m', MouseButton::Left, s, p});
+    void mouseUp(MouseButton b, ShiftState s, ClientPoint p) override {
+        mouse.push_back({'u', b, s, p.at});
+    }
+    void mouseMove(ShiftState s, ClientPoint p) override {
+        mouse.push_back({'m', MouseButton::Left, s, p.at});
     }
     void progressBarMouseMove(ShiftState, Point p) override { barMoves.push_back(p); }
     bool keyDown(int key, ShiftState) override {
@@ -67,6 +71,10 @@ struct Recorder : WindowSink, TimerSink {
         EXPECT_TRUE(settled);
     }
     void screensChanged() override { ++screenChanges; }
+    std::vector<AccessibleChild> accessibleChildren() override { return {}; }
+    void displayScaleChanged(DisplayScale scale, Point at) override {
+        scaleChanges.emplace_back(scale.factor(), at);
+    }
     void timerTick() override {
         if (++ticks == quitAfterTicks) backend->quit(7);
     }
@@ -91,6 +99,26 @@ class Win32WindowTest : public ::testing::Test {
     HWND main = nullptr;
     HWND application = nullptr;
 };
+
+// Device pixels only: the window takes the rectangle it is given; made at the resolution it was
+// placed for, it reports no change of scale, and a new resolution reaches the sink once with the
+// place the system proposes.
+TEST_F(Win32WindowTest, TheWindowTakesItsDeviceBoundsAndReportsAChangeOfResolution) {
+    RECT r{};
+    GetWindowRect(main, &r);
+    EXPECT_EQ((Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}),
+              (Rect{100, 120, 328, 143}));
+    EXPECT_TRUE(sink.scaleChanges.empty());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(backend.displayScale().factor(), dpi / 96.0);
+    RECT suggested{300, 200, 300 + 492, 200 + 215};
+    SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    ASSERT_EQ(sink.scaleChanges.size(), 1u);
+    EXPECT_EQ(sink.scaleChanges[0].first, 1.5);
+    EXPECT_EQ(sink.scaleChanges[0].second, (Point{300, 200}));
+}
 
 TEST_F(Win32WindowTest, LayeredPopupOwnedByTheTitledApplicationWindow) {
     const LONG_PTR style = GetWindowLongPtrW(main, GWL_STYLE);
