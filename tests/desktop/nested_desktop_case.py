@@ -25,8 +25,8 @@ def dark(pixel):
 
 class NestedDesktopCase(WidgetTestCase):
     COMPOSITOR = None
-    # A fault of the widget's drag that is known on this compositor and still open: a drag that
-    # ends in the wrong place there is reported as a skip that says where it ended.
+    # A known fault of this compositor's XWayland that puts a drag in the wrong place: such a
+    # drag is reported as a skip that says where it ended, never as a pass.
     DRAG_FAULT = None
     # Likewise a window shown opaque although its opacity property asks for 220/255.
     OPACITY_FAULT = None
