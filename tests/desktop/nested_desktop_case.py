@@ -77,16 +77,7 @@ class NestedDesktopCase(WidgetTestCase):
         behind = BACKDROP_COLOUR
         expected_panel = tuple(round(c * 35 / 255) for c in behind)
         panel_at = (START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])
-
-        def blended():
-            shot = session.shot("faded-in")
-            near = all(abs(a - b) <= 3 for a, b in zip(shot.pixel(*panel_at), expected_panel))
-            return shot if near else None
-
-        try:
-            shot = wait_for(blended, 20, "the panel blended over the backdrop", 0.5)
-        except AssertionError:
-            shot = session.shot("faded-in")
+        shot = w.wait_for_panel_colour(session, panel_at, expected_panel, 20, 0.5)
         above = shot.pixel(START[0] + 100, START[1] - 40)
         self.assertEqual(above, behind, "the backdrop does not reach above the widget")
         for cx, cy in w.FRAME_POINTS:
@@ -156,11 +147,7 @@ class NestedDesktopCase(WidgetTestCase):
             wait_for(lambda: panel() == BACKDROP_COLOUR, 30, "the faded-out panel to go", 0.5)
         except AssertionError:
             self.assertEqual(panel(), BACKDROP_COLOUR, "the faded-out panel still shows")
-        info = session.query.window_info(box)
-        session.xdotool("mousemove", info.x + info.width // 2, info.y + info.height // 2,
-                        "click", 1, "key", "Return")
-        wait_for(lambda: box not in session.query.visible_windows_named(w.NAME), 20,
-                 "the About box to go")
+        w.dismiss_box(session, box)
         widget.wait_faded_in(timeout=60)
         self.assertTrue(widget.program.running())
 

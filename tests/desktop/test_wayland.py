@@ -118,11 +118,7 @@ class WaylandTest(DesktopTestCase):
         # Weston shows no opacity: the panel stays on screen while its property says 0.
         shot = session.shot("about-box")
         self.assertTrue(dark(shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])))
-        info = session.query.window_info(box)
-        session.xdotool("mousemove", info.x + info.width // 2, info.y + info.height // 2,
-                        "click", 1, "key", "Return")
-        wait_for(lambda: box not in session.query.visible_windows_named(w.NAME), 20,
-                 "the About box to go")
+        w.dismiss_box(session, box)
         widget.wait_faded_in(timeout=60)
         self.assertTrue(widget.program.running())
 

@@ -7,7 +7,7 @@ from desktop_case import SCREEN, DesktopTestCase
 from harness import widget as w
 from harness.menus import close_menu_with_escape, open_menu_at_pointer
 from harness.pointer import stepped_drag
-from harness.waiting import Timeout, wait_for
+from harness.waiting import wait_for
 
 WIDTH, HEIGHT = w.SIZE
 START = (1572, 877)  # 20 px in from the right, 60 up from the bottom of 1920 x 1080
@@ -54,16 +54,7 @@ class WindowManagerTest(DesktopTestCase):
         root = session.root_colour
         expected_panel = tuple(blended_black(c) for c in root)
         panel_at = (x + w.PANEL_BLACK[0], y + w.PANEL_BLACK[1])
-
-        def settled():
-            shot = session.shot("faded-in")
-            near = all(abs(a - b) <= 3 for a, b in zip(shot.pixel(*panel_at), expected_panel))
-            return shot if near else None
-
-        try:
-            shot = wait_for(settled, 10, "the composited panel colour", 0.2)
-        except Timeout:
-            shot = session.shot("faded-in")
+        shot = w.wait_for_panel_colour(session, panel_at, expected_panel, 10, 0.2)
         for got, want in zip(shot.pixel(*panel_at), expected_panel):
             self.assertAlmostEqual(got, want, delta=3, msg=f"panel pixel {shot.pixel(*panel_at)}")
         for cx, cy in w.FRAME_POINTS:

@@ -18,6 +18,14 @@ def meminfo_text(fields):
     return "".join(f"{name}:{value:>{_FIELD_WIDTH}} kB\n" for name, value in fields.items())
 
 
+def meminfo_at_share(share, total_kib=24 * 1024 * 1024):
+    """A machine of `total_kib` with `share` of its physical memory in use and its page file
+    untouched."""
+    available = round(total_kib * (1 - share))
+    return meminfo_text({"MemTotal": total_kib, "MemFree": available, "MemAvailable": available,
+                         "Buffers": 0, "Cached": 0, "SwapTotal": 2097152, "SwapFree": 2097152})
+
+
 def bound_over_meminfo(path, command):
     """The command line that runs `command` (a list) with `path` seen as /proc/meminfo."""
     namespace = ["-m"] if os.geteuid() == 0 else ["-r", "-m"]

@@ -19,6 +19,35 @@ BAR_POINT = (100, 36)
 LABEL_POINT = (30, 60)  # on lbl1
 ABOUT_POINT = (285, 85)
 LABEL_AREA = (24, 56, 176, 48)  # lbl1, lbl3 and lbl4
+BAR_RECT = (24, 24, 225, 25)  # the progress bar's client rectangle
+
+
+def colours_differ(a, b, by=24):
+    """Whether two screen colours differ by more than a compositor's rounding could make."""
+    return max(abs(x - y) for x, y in zip(a, b)) > by
+
+
+def wait_for_panel_colour(session, panel_at, expected, timeout, interval, shot_name="faded-in"):
+    """The first screenshot whose pixel at `panel_at` is within 3 of `expected`; the last one
+    taken if none is by `timeout`, for the caller's own check to name what it shows."""
+    def near():
+        shot = session.shot(shot_name)
+        close = all(abs(a - b) <= 3 for a, b in zip(shot.pixel(*panel_at), expected))
+        return shot if close else None
+
+    try:
+        return wait_for(near, timeout, "the composited panel colour", interval)
+    except Timeout:
+        return session.shot(shot_name)
+
+
+def dismiss_box(session, box, timeout=20):
+    """Clicks into the middle of a message box, presses Return and waits for it to go."""
+    info = session.query.window_info(box)
+    session.xdotool("mousemove", info.x + info.width // 2, info.y + info.height // 2,
+                    "click", 1, "key", "Return")
+    wait_for(lambda: box not in session.query.visible_windows_named(NAME), timeout,
+             "the About box to go")
 
 
 def is_full(opacity):

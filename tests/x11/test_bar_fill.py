@@ -9,40 +9,29 @@ frame adds, so the difference is the fill.
 import unittest
 
 from harness.case import WidgetTestCase
-from harness.meminfo import meminfo_text
+from harness.meminfo import meminfo_at_share
+from harness.widget import BAR_RECT, colours_differ
 from harness.waiting import settled
 
 SCREEN = (1920, 1080)
-TOTAL_KIB = 24 * 1024 * 1024
-BAR = (24, 24, 225, 25)  # client rectangle
 SHARES = (0.026, 0.1, 0.5, 0.8)
 TOLERANCE = 3  # pixels: rounding, and the chunk's own frame
-
-
-def meminfo(share):
-    available = round(TOTAL_KIB * (1 - share))
-    return meminfo_text({"MemTotal": TOTAL_KIB, "MemFree": available, "MemAvailable": available,
-                         "Buffers": 0, "Cached": 0, "SwapTotal": 2097152, "SwapFree": 2097152})
-
-
-def differs(a, b):
-    return max(abs(x - y) for x, y in zip(a, b)) > 24
 
 
 class BarFillTest(WidgetTestCase):
     def filled_columns(self, share):
         session = self.open_session(SCREEN)
-        widget, _ = self.start_widget_reading(session, meminfo(share))
+        widget, _ = self.start_widget_reading(session, meminfo_at_share(share))
         widget.wait_faded_in()
         x, y = widget.position()
-        left, top, width, height = BAR
+        left, top, width, height = BAR_RECT
         row = y + top + height // 2
         empty_at = x + left + width - 4
 
         def counted():
             shot = session.shot(f"bar at {share}")
             empty = shot.pixel(empty_at, row)
-            return sum(differs(shot.pixel(x + left + i, row), empty) for i in range(width - 4))
+            return sum(colours_differ(shot.pixel(x + left + i, row), empty) for i in range(width - 4))
 
         return settled(counted, 10, "a settled bar")
 
@@ -51,9 +40,9 @@ class BarFillTest(WidgetTestCase):
         for share in SHARES:
             with self.subTest(share=share):
                 fill = self.filled_columns(share) - frame
-                expected = share * BAR[2]
+                expected = share * BAR_RECT[2]
                 self.assertLessEqual(abs(fill - expected), TOLERANCE,
-                                     f"{fill} columns filled for {share:.1%} of {BAR[2]} pixels")
+                                     f"{fill} columns filled for {share:.1%} of {BAR_RECT[2]} pixels")
 
 
 if __name__ == "__main__":

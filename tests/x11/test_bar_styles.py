@@ -11,33 +11,22 @@ import unittest
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import meminfo_text
+from harness.meminfo import meminfo_at_share
 from harness.screenshot import Screenshot
+from harness.widget import BAR_RECT, colours_differ
 from harness.waiting import settled
 
 SCREEN = (1920, 1080)
-TOTAL_KIB = 24 * 1024 * 1024
-BAR = (24, 24, 225, 25)  # client rectangle
 STYLES = ("windows", "fusion")
 SHARES = (0.026, 0.1, 0.36, 0.5, 0.8)
 TOLERANCE = 2  # pixels: rounding of the share and of the columns counted
-
-
-def meminfo(share):
-    available = round(TOTAL_KIB * (1 - share))
-    return meminfo_text({"MemTotal": TOTAL_KIB, "MemFree": available, "MemAvailable": available,
-                         "Buffers": 0, "Cached": 0, "SwapTotal": 2097152, "SwapFree": 2097152})
-
-
-def differs(a, b):
-    return max(abs(x - y) for x, y in zip(a, b)) > 24
 
 
 class BarStylesTest(WidgetTestCase):
     def start(self, style):
         session = self.open_session(SCREEN, suffix=f"-{style}")
         env = {**session.program_env(), "QT_STYLE_OVERRIDE": style}
-        widget, self.meminfo = self.start_widget_reading(session, meminfo(0.0), env=env)
+        widget, self.meminfo = self.start_widget_reading(session, meminfo_at_share(0.0), env=env)
         widget.wait_faded_in()
         self.groove = None
         return session, widget
@@ -45,7 +34,7 @@ class BarStylesTest(WidgetTestCase):
     def bar_row(self, session, widget):
         """The bar's middle row, on screen."""
         x, y = widget.position()
-        left, top, width, height = BAR
+        left, top, width, height = BAR_RECT
         return Screenshot.grab(session.env(), x + left, y + top + height // 2, width, 1)
 
     def filled_columns(self, session, widget):
@@ -56,7 +45,8 @@ class BarStylesTest(WidgetTestCase):
 
         def counted():
             row = self.bar_row(session, widget)
-            return sum(differs(row.pixel(row.x + i, row.y), self.groove) for i in range(row.width))
+            return sum(colours_differ(row.pixel(row.x + i, row.y), self.groove)
+                       for i in range(row.width))
 
         return settled(counted, 10, "a settled bar")
 
@@ -69,7 +59,7 @@ class BarStylesTest(WidgetTestCase):
             return Screenshot.grab(session.env(), x + lx, y + ly, lw, lh).data
 
         before = settled(figures, 10, "settled figures")
-        self.meminfo.rewrite(meminfo(share))
+        self.meminfo.rewrite(meminfo_at_share(share))
         settled(lambda: f if (f := figures()) != before else None, 10,
                 f"the figures of {share:.1%}")
         return self.filled_columns(session, widget)
@@ -80,7 +70,7 @@ class BarStylesTest(WidgetTestCase):
                 session, widget = self.start(style)
                 empty = self.filled_columns(session, widget)
                 full = self.filled_at(session, widget, 1.0)
-                self.assertGreater(full - empty, BAR[2] - 12, f"the full bar under {style}")
+                self.assertGreater(full - empty, BAR_RECT[2] - 12, f"the full bar under {style}")
                 for share in SHARES:
                     fill = self.filled_at(session, widget, share) - empty
                     expected = share * (full - empty)
