@@ -6,7 +6,6 @@ always rewritten in place at the same length, so that no read sees half a file.
 """
 
 import json
-import os
 import subprocess
 import sys
 import tempfile
@@ -16,9 +15,9 @@ import unittest
 from pathlib import Path
 
 from harness.case import WidgetTestCase
+from harness.meminfo import FakeMeminfo, meminfo_text
 from harness.waiting import wait_for
 from harness.widget import Widget
-from test_steady_fades import frozen_meminfo_launcher
 
 # pyatspi comes with Debian's own Python, which need not be the one running the tests.
 READER_PYTHON = "/usr/bin/python3"
@@ -31,22 +30,9 @@ BAR_NAME = "Physical memory in use"
 
 
 def meminfo(total_kib, available_kib, swap_total_kib, swap_free_kib):
-    return (f"MemTotal:       {total_kib:10d} kB\n"
-            f"MemFree:        {available_kib:10d} kB\n"
-            f"MemAvailable:   {available_kib:10d} kB\n"
-            "Buffers:                 0 kB\n"
-            "Cached:                  0 kB\n"
-            f"SwapTotal:      {swap_total_kib:10d} kB\n"
-            f"SwapFree:       {swap_free_kib:10d} kB\n").encode()
-
-
-def rewrite(path, content):
-    """One write at the start of the same file: its length never changes."""
-    fd = os.open(path, os.O_WRONLY)
-    try:
-        os.pwrite(fd, content, 0)
-    finally:
-        os.close(fd)
+    return meminfo_text({"MemTotal": total_kib, "MemFree": available_kib,
+                         "MemAvailable": available_kib, "Buffers": 0, "Cached": 0,
+                         "SwapTotal": swap_total_kib, "SwapFree": swap_free_kib})
 
 
 class ScreenReaderTest(WidgetTestCase):
@@ -65,11 +51,9 @@ class ScreenReaderTest(WidgetTestCase):
         self.widget.wait_faded_in()
 
     def start_widget_on_fake_file(self):
-        folder = tempfile.TemporaryDirectory(prefix="qm-meminfo-")
-        self.addCleanup(folder.cleanup)
-        self.meminfo = Path(folder.name) / "meminfo"
-        self.meminfo.write_bytes(meminfo(8388608, 6291456, 2097152, 1048576))
-        self.start_widget_on(frozen_meminfo_launcher(str(self.meminfo), self.binary))
+        self.meminfo = FakeMeminfo(meminfo(8388608, 6291456, 2097152, 1048576))
+        self.addCleanup(self.meminfo.close)
+        self.start_widget_on(self.meminfo.launcher([self.binary]))
 
     def session_bus(self):
         address = Path(tempfile.mkdtemp(prefix="qm-bus-")) / "address"
@@ -138,7 +122,7 @@ class ScreenReaderTest(WidgetTestCase):
         names = ["Used : 2048.00 MB", "25.00%", "Total : 8192.00 MB", "PF : 1024.00/2048.00 MB"]
         self.check_tree(self.dump_until(names, "the first figures", 25), names, 25)
 
-        rewrite(self.meminfo, meminfo(8388608, 4194304, 2097152, 524288))
+        self.meminfo.rewrite(meminfo(8388608, 4194304, 2097152, 524288))
         names = ["Used : 4096.00 MB", "50.00%", "Total : 8192.00 MB", "PF : 1536.00/2048.00 MB"]
         self.check_tree(self.dump_until(names, "the new figures", 50), names, 50)
 
