@@ -4,10 +4,10 @@ the device's pixels; its hints where the pictures are, and its outline hit to th
 
 import math
 import subprocess
-import time
 import unittest
 
 from harness.display_scale import check_key_and_frame, check_ornament_drawn, scaled
+from harness.waiting import Timeout, wait_for
 from wine_session import ROOT_COLOR, SCREEN_HEIGHT, SCREEN_WIDTH, WineSession
 
 
@@ -18,22 +18,6 @@ def set_log_pixels(session, dpi):
                    check=True, capture_output=True, timeout=120)
 
 
-def shape(window):
-    return (window.wid, window.x, window.y, window.width, window.height)
-
-
-def new_window(session, before):
-    """A window shown since `before` (Wine parks hidden ones at 1 x 1), or None."""
-    known = {shape(w) for w in before}
-    return next((w for w in session.windows()
-                 if shape(w) not in known and w.width > 1 and session.mapped(w)), None)
-
-
-def gone(session, window):
-    return not any(w.wid == window.wid and w.width > 1 and session.mapped(w)
-                   for w in session.windows())
-
-
 def hint_at(session, point, rest_on):
     """Rests the pointer on `point` and returns the tooltip that comes up, or None within a few
     seconds; then moves on to `rest_on`, which has no hint, until the tip is gone."""
@@ -41,13 +25,13 @@ def hint_at(session, point, rest_on):
     session.xdotool("mousemove", *point)
     session.xdotool("mousemove", point[0] + 1, point[1])
     try:
-        tip = wait_for(lambda: new_window(session, before), 6, f"a hint at {point}", 0.2)
-    except AssertionError:
+        tip = session.wait_new_window(before, timeout=6)
+    except Timeout:
         tip = None
     session.xdotool("mousemove", *rest_on)
     session.xdotool("mousemove", rest_on[0] + 1, rest_on[1])
     if tip:
-        wait_for(lambda: gone(session, tip), 20, "the hint to hide", 0.2)
+        wait_for(lambda: session.gone(tip), 20, "the hint to hide", 0.2)
     return tip
 
 
@@ -64,17 +48,6 @@ def outermost_visible(shot, window, corner):
             if shot.pixel(px, py) != ROOT_COLOR:
                 return px, py
     raise AssertionError(f"no visible pixel towards corner {corner}")
-
-
-def drag_from(session, start, by):
-    session.xdotool("mousemove", *start)
-    time.sleep(0.2)
-    session.xdotool("mousedown", 1)
-    for i in range(1, 7):
-        session.xdotool("mousemove", start[0] + by[0] * i // 6, start[1] + by[1] * i // 6)
-        time.sleep(0.05)
-    time.sleep(0.2)
-    session.xdotool("mouseup", 1)
 
 
 class DisplayScale(unittest.TestCase):
@@ -128,7 +101,7 @@ class DisplayScale(unittest.TestCase):
                 before = session.geometry(window)
                 shot = session.screenshot(*before)
                 pressed = outermost_visible(shot, before, corner)
-                drag_from(session, pressed, by)
+                session.drag(pressed, (pressed[0] + by[0], pressed[1] + by[1]))
                 wait_for(lambda: session.geometry(window)[:2] != before[:2], 10,
                          f"a drag from the outline pixel {pressed}", 0.2)
                 after = session.geometry(window)

@@ -26,7 +26,8 @@ VERSION_STRINGS = [
     ("Comments", HOMEPAGE),
 ]
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll",
-               "msvcrt.dll", "advapi32.dll", "shell32.dll", "ole32.dll"}
+               "msvcrt.dll", "advapi32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll",
+               "oleacc.dll"}
 
 
 def resource(*selector):
