@@ -20,6 +20,8 @@ from .session import Session
 
 COMPOSITORS = ("kwin", "mutter")
 START_TIMEOUT = 60
+# Where no window is, on a desktop with none of its own.
+_BARE_DESKTOP = (8, 8)
 # What the compositor runs: it names the display, then lives as long as the session.
 _SCRIPT = """#!/bin/sh
 env > "{folder}/client.env.part" && mv "{folder}/client.env.part" "{folder}/client.env"
@@ -105,6 +107,15 @@ class NestedSession(Session):
                "XDG_RUNTIME_DIR": str(self.runtime_dir())}
         self.display, self.xauthority, self._server = start_compositor(
             self.processes, env, self.server_kind, self.host_display, self.screen, folder)
+        if self.server_kind == "mutter":
+            self._wake_pointer()
+
+    def _wake_pointer(self):
+        """Nested mutter follows the Xvfb's pointer only from the first button it sees: before
+        that, hover motions reach no X client, and a press lands where mutter's pointer started
+        (1728,972, at nine tenths of the screen), even for a plain xev. One click on the bare
+        desktop, before any program runs, as a user's session has had long before."""
+        self.xdotool("mousemove", *_BARE_DESKTOP, "sleep", "0.1", "click", "1")
 
     def check_server(self):
         if self._server.poll() is not None:
