@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/display_scale.h"
 #include "platform/geometry.h"
 
@@ -18,6 +20,8 @@ struct ClientPoint {
     Point at;
     Point device;
     DisplayScale scale;
+    // The same pointer on the screen, where the source read it from the same event.
+    std::optional<Point> screen;
 };
 
 }  // namespace qm

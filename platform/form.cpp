@@ -145,8 +145,23 @@ void TForm::mouseUp(MouseButton button, ShiftState shift, const ClientPoint& cli
     }
 }
 
-void TForm::mouseMove(ShiftState shift, const ClientPoint& client) {
-    if (!(shift & (kLeftButton | kRightButton | kMiddleButton))) ownDrag_ = false;
+// A window manager moves a window some time after it is asked to, and a point measured from
+// where the window is shown would count a move still pending a second time. While a button is
+// down, and so a drag may be moving the window, the pointer is measured from where the form has
+// put the window: the place the drag's handler adds its offset to.
+ClientPoint TForm::fromFormPlace(const ClientPoint& client) const {
+    if (!client.screen) return client;
+    const Point at{client.screen->x - bounds_.left, client.screen->y - bounds_.top};
+    const Point shift = client.scale.toDevice(Point{at.x - client.at.x, at.y - client.at.y});
+    ClientPoint moved{at, {client.device.x + shift.x, client.device.y + shift.y}, client.scale};
+    moved.screen = client.screen;
+    return moved;
+}
+
+void TForm::mouseMove(ShiftState shift, const ClientPoint& event) {
+    const bool held = shift & (kLeftButton | kRightButton | kMiddleButton);
+    if (!held) ownDrag_ = false;
+    const ClientPoint client = held ? fromFormPlace(event) : event;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client.at);

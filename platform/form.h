@@ -77,7 +77,7 @@ class TForm : public TComponent {
     void paint(Canvas& canvas, const Rect& dirty);
     void mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client);
     void mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client);
-    void mouseMove(ShiftState shift, const ClientPoint& client);
+    void mouseMove(ShiftState shift, const ClientPoint& event);
     void progressBarMouseMove(ShiftState shift, Point barLocal);
     bool keyDown(int virtualKey, ShiftState shift);
     void contextMenu(std::optional<Point> screen);
@@ -100,6 +100,7 @@ class TForm : public TComponent {
     Point topLeft() const { return {bounds_.left, bounds_.top}; }
     void moveTo(Point proposed);
     Point snapped(Point proposed) const;
+    ClientPoint fromFormPlace(const ClientPoint& client) const;
     void place(Point topLeft);
     bool onSomeMonitor() const;
     void setMouseCapture(TControl* control);

@@ -15,8 +15,10 @@ void ScaledWindowSink::paint(Canvas& canvas, const Rect& dirty) {
 }
 
 ClientPoint ScaledWindowSink::toDesign(const ClientPoint& client) const {
-    return {scale_.toDesign(client.at), client.device,
-            DisplayScale(client.scale.factor() * scale_.factor())};
+    ClientPoint design{scale_.toDesign(client.at), client.device,
+                       DisplayScale(client.scale.factor() * scale_.factor())};
+    if (client.screen) design.screen = scale_.toDesign(*client.screen);
+    return design;
 }
 
 void ScaledWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {

@@ -251,7 +251,8 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
-    const ClientPoint client = clientPointAt(event->position());
+    ClientPoint client = clientPointAt(event->position());
+    client.screen = pixelAt(event->globalPosition());
     updateCursor(client.at);
     sink_.mouseMove(shiftStateOf(event->modifiers(), event->buttons()), client);
 }

@@ -5,6 +5,7 @@ import unittest
 
 from desktop_case import SCREEN, DesktopTestCase
 from harness import widget as w
+from harness.load import keep_cores_busy
 from harness.menus import close_menu_with_escape, open_menu_at_pointer
 from harness.pointer import stepped_drag
 from harness.waiting import wait_for
@@ -75,6 +76,22 @@ class WindowManagerTest(DesktopTestCase):
                  (0, 0)),
                 ("left and top aimed at 10 stay at 10", (10, 10), (10, 10)),
             ])
+
+        self.for_each_window_manager(body)
+
+    def test_a_quick_drag_on_a_busy_machine_ends_under_the_pointer(self):
+        """Sixty small moves 2 ms apart, as a quick hand makes them, with every core busy: the
+        window manager makes each move some time after it is asked, and motions measured from
+        where the window still is keep coming meanwhile."""
+        def body(window_manager):
+            session, widget = self.faded_in_widget(window_manager)
+            keep_cores_busy(session)
+            for offset in ((-600, -300), (600, 300), (-600, -300)):
+                start = widget.position()
+                expected = (start[0] + offset[0], start[1] + offset[1])
+                widget.drag(w.SKIN_POINT, *offset, steps=60, step_pause=0.002)
+                self.assertEqual(widget.wait_position(expected, timeout=10), expected,
+                                 f"a quick drag from {start} by {offset}")
 
         self.for_each_window_manager(body)
 

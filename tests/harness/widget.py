@@ -107,10 +107,10 @@ class Widget:
     def click(self, client, button=1, repeat=1):
         click_at(self.session, self.screen_point(client), button, repeat)
 
-    def drag(self, client, dx, dy, steps=5, button=1):
+    def drag(self, client, dx, dy, steps=5, button=1, step_pause=0.05):
         """Presses on `client`, moves the pointer by (dx, dy) in `steps` moves and releases."""
         x, y = self.screen_point(client)
-        stepped_drag(self.session, (x, y), (x + dx, y + dy), steps, button)
+        stepped_drag(self.session, (x, y), (x + dx, y + dy), steps, button, step_pause)
 
     def wait_position(self, expected, timeout=5):
         """Waits for the window to reach `expected`; returns where it is if it never does."""

@@ -210,6 +210,24 @@ TEST_F(Drag, LateReportsOfTheDragsOwnMovesSnapNothingAgain) {
     EXPECT_TRUE(backend.moves.empty()) << "snapped again to " << windowAt().x;
 }
 
+// A window manager that makes each move later than asked: the next motion is measured from
+// where the window still is. Such a point counts the pending move twice; the pointer's place on
+// the screen, sent with it, keeps every step counted once.
+TEST_F(Drag, AWindowManagerThatMovesLateCountsEachStepOnce) {
+    const Point grab{200, 120};
+    const Point shown = windowAt();
+    press(kSkin);
+    for (int step = 1; step <= 4; ++step) {
+        const Point screen{kSkin.x - 65 * step, kSkin.y - 50 * step};
+        ClientPoint point{{screen.x - shown.x, screen.y - shown.y}};
+        point.screen = screen;
+        backend.sink->mouseMove(kLeftButton, point);
+    }
+    EXPECT_EQ((Point{form->Left(), form->Top()}),
+              (Point{kSkin.x - 260 - grab.x, kSkin.y - 200 - grab.y}));
+    release();
+}
+
 // Once the drag is over, a move by someone else is snapped as before.
 TEST_F(Drag, AMoveBySomeoneElseAfterTheDragIsStillSnapped) {
     press(kSkin);
