@@ -57,7 +57,7 @@ std::vector<AccessibleChild> AccessibleNotices::children() const {
     return all;
 }
 
-// The listening check comes first: with nobody listening a change costs one question.
+// Nothing is built for a change with nobody listening: it costs a lookup and one question.
 void AccessibleNotices::changed(const TControl& control) {
     if (disabled_ || !form_.handleAllocated()) return;
     const auto it = std::find_if(exposed_.begin(), exposed_.end(),
