@@ -149,75 +149,61 @@ HRESULT WindowAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
 }
 
 HRESULT WindowAccessible::get_accName(VARIANT child, BSTR* name) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accName(child, name);
-    return bstr(children()[index].name, name);
+    return answer(
+        child, [&](IAccessible& window) { return window.get_accName(child, name); },
+        [&](std::size_t index) -> HRESULT { return bstr(children()[index].name, name); });
 }
 
 HRESULT WindowAccessible::get_accValue(VARIANT child, BSTR* value) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accValue(child, value);
-    const AccessibleChild item = children()[index];
-    if (item.role != AccessibleRole::ProgressBar) return DISP_E_MEMBERNOTFOUND;
-    return bstr(std::to_string(item.percent) + "%", value);
+    return answer(
+        child, [&](IAccessible& window) { return window.get_accValue(child, value); },
+        [&](std::size_t index) -> HRESULT {
+            const AccessibleChild item = children()[index];
+            if (item.role != AccessibleRole::ProgressBar) return DISP_E_MEMBERNOTFOUND;
+            return bstr(std::to_string(item.percent) + "%", value);
+        });
 }
 
 HRESULT WindowAccessible::get_accDescription(VARIANT child, BSTR* text) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accDescription(child, text);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(
+        child, [&](IAccessible& window) { return window.get_accDescription(child, text); });
 }
 
 HRESULT WindowAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (!role) return E_INVALIDARG;
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accRole(child, role);
-    const bool bar = children()[index].role == AccessibleRole::ProgressBar;
-    setI4(role, bar ? ROLE_SYSTEM_PROGRESSBAR : ROLE_SYSTEM_STATICTEXT);
-    return S_OK;
+    return answer(
+        child, [&](IAccessible& window) { return window.get_accRole(child, role); },
+        [&](std::size_t index) -> HRESULT {
+            const bool bar = children()[index].role == AccessibleRole::ProgressBar;
+            setI4(role, bar ? ROLE_SYSTEM_PROGRESSBAR : ROLE_SYSTEM_STATICTEXT);
+            return S_OK;
+        });
 }
 
 HRESULT WindowAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (!state) return E_INVALIDARG;
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accState(child, state);
-    const bool visible = children()[index].visible;
-    setI4(state, STATE_SYSTEM_READONLY | (visible ? 0 : STATE_SYSTEM_INVISIBLE));
-    return S_OK;
+    return answer(
+        child, [&](IAccessible& window) { return window.get_accState(child, state); },
+        [&](std::size_t index) -> HRESULT {
+            const bool visible = children()[index].visible;
+            setI4(state, STATE_SYSTEM_READONLY | (visible ? 0 : STATE_SYSTEM_INVISIBLE));
+            return S_OK;
+        });
 }
 
 HRESULT WindowAccessible::get_accHelp(VARIANT child, BSTR* help) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accHelp(child, help);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(child,
+                          [&](IAccessible& window) { return window.get_accHelp(child, help); });
 }
 
 HRESULT WindowAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accHelpTopic(file, child, topic);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(
+        child, [&](IAccessible& window) { return window.get_accHelpTopic(file, child, topic); });
 }
 
 HRESULT WindowAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* keys) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accKeyboardShortcut(child, keys);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(
+        child, [&](IAccessible& window) { return window.get_accKeyboardShortcut(child, keys); });
 }
 
 HRESULT WindowAccessible::get_accFocus(VARIANT* child) {
@@ -231,34 +217,29 @@ HRESULT WindowAccessible::get_accSelection(VARIANT* children) {
 }
 
 HRESULT WindowAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->get_accDefaultAction(child, action);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(
+        child, [&](IAccessible& window) { return window.get_accDefaultAction(child, action); });
 }
 
 HRESULT WindowAccessible::accSelect(long flags, VARIANT child) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->accSelect(flags, child);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(child,
+                          [&](IAccessible& window) { return window.accSelect(flags, child); });
 }
 
 HRESULT WindowAccessible::accLocation(long* left, long* top, long* width, long* height,
                                       VARIANT child) {
     if (!left || !top || !width || !height) return E_INVALIDARG;
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->accLocation(left, top, width, height, child);
-    const Rect r = screenRect(children()[index]);
-    *left = r.left;
-    *top = r.top;
-    *width = r.width;
-    *height = r.height;
-    return S_OK;
+    return answer(
+        child,
+        [&](IAccessible& window) { return window.accLocation(left, top, width, height, child); },
+        [&](std::size_t index) -> HRESULT {
+            const Rect r = screenRect(children()[index]);
+            *left = r.left;
+            *top = r.top;
+            *width = r.width;
+            *height = r.height;
+            return S_OK;
+        });
 }
 
 // Order runs through the children as listed; a direction on screen goes to the nearest child
@@ -324,11 +305,8 @@ HRESULT WindowAccessible::accHitTest(long x, long y, VARIANT* child) {
 }
 
 HRESULT WindowAccessible::accDoDefaultAction(VARIANT child) {
-    std::size_t index = 0;
-    bool self = false;
-    if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
-    if (self) return standard()->accDoDefaultAction(child);
-    return DISP_E_MEMBERNOTFOUND;
+    return answerSelfOnly(child,
+                          [&](IAccessible& window) { return window.accDoDefaultAction(child); });
 }
 
 HRESULT WindowAccessible::put_accName(VARIANT, BSTR) {

@@ -65,6 +65,21 @@ class WindowAccessible final : public IAccessible {
     std::vector<AccessibleChild> children() const;
     // The index of a simple child named by `child`; none for the window itself or a bad id.
     HRESULT childIndex(const VARIANT& child, std::size_t& index, bool& self) const;
+    // Answers for the window itself through the standard object and for a simple child through
+    // `own(index)`; a bad id or a closed window gets the error.
+    template <typename Standard, typename Own>
+    HRESULT answer(const VARIANT& child, Standard&& standardAnswer, Own&& own) const {
+        std::size_t index = 0;
+        bool self = false;
+        if (const HRESULT hr = childIndex(child, index, self); FAILED(hr)) return hr;
+        return self ? standardAnswer(*standard()) : own(index);
+    }
+    // A member only the window itself has.
+    template <typename Standard>
+    HRESULT answerSelfOnly(const VARIANT& child, Standard&& standardAnswer) const {
+        return answer(child, standardAnswer,
+                      [](std::size_t) -> HRESULT { return DISP_E_MEMBERNOTFOUND; });
+    }
     Rect screenRect(const AccessibleChild& child) const;
 
     LONG references_ = 1;
