@@ -15,10 +15,8 @@ void ScaledWindowSink::paint(Canvas& canvas, const Rect& dirty) {
 }
 
 ClientPoint ScaledWindowSink::toDesign(const ClientPoint& client) const {
-    ClientPoint design{scale_.toDesign(client.at), client.device,
-                       DisplayScale(client.scale.factor() * scale_.factor())};
-    if (client.screen) design.screen = scale_.toDesign(*client.screen);
-    return design;
+    return {scale_.toDesign(client.at), client.device,
+            DisplayScale(client.scale.factor() * scale_.factor())};
 }
 
 void ScaledWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
