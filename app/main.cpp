@@ -1,8 +1,8 @@
 #include <exception>
 
 #include "app/project2.h"
-#include "platform/backend_factory.h"
-#include "platform/program_identity.h"
+#include "platform/port/backend_factory.h"
+#include "platform/port/program_identity.h"
 
 int main(int argc, char** argv) {
     const qm::ProgramIdentity identity{.name = "quellmark", .displayName = "Quellmark"};

@@ -1,6 +1,6 @@
 #include "app/project2.h"
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "widget/form1.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 
 namespace qm {
 

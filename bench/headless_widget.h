@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/memory_status.h"
+#include "platform/port/memory_status.h"
 #include "widget/form1.h"
 
 namespace qm::bench {

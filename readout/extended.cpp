@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "readout/uint128.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "readout/uint128.h"
 
 namespace qm {

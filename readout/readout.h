@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/memory_status.h"
+#include "platform/port/memory_status.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmap.h"
+#include "platform/port/bitmap.h"
 
 // The skin and the About picture as the form shows them: the committed pictures, able to draw
 // themselves afresh for a display scale with the artwork code that made them.

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "platform/application.h"
-#include "platform/bitmap.h"
-#include "platform/form.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/menu.h"
-#include "platform/progress_bar.h"
-#include "platform/timer.h"
-#include "platform/xp_manifest.h"
+#include "platform/framework/application.h"
+#include "platform/port/bitmap.h"
+#include "platform/framework/form.h"
+#include "platform/framework/image.h"
+#include "platform/framework/label.h"
+#include "platform/framework/menu.h"
+#include "platform/framework/progress_bar.h"
+#include "platform/framework/timer.h"
+#include "platform/framework/xp_manifest.h"
 #include "readout/readout.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 

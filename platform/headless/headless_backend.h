@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/monitor_pick.h"
+#include "platform/port/backend.h"
+#include "platform/port/monitor_pick.h"
 
 namespace qm {
 

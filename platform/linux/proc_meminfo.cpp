@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/exception.h"
-#include "platform/meminfo_parse.h"
+#include "platform/port/exception.h"
+#include "platform/port/meminfo_parse.h"
 
 namespace qm {
 

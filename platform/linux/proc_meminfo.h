@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/memory_status.h"
+#include "platform/port/memory_status.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <cstdlib>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/qt/qt_accessible.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_icon.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/linux/proc_meminfo.h"
-#include "platform/program_identity.h"
+#include "platform/port/program_identity.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_screens.h"

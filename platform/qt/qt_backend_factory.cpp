@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "platform/backend_factory.h"
-#include "platform/error_text.h"
+#include "platform/port/backend_factory.h"
+#include "platform/port/error_text.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_x11_display.h"

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/bitmap.h"
-#include "platform/scaled_pictures.h"
+#include "platform/port/bitmap.h"
+#include "platform/scaling/scaled_pictures.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
 

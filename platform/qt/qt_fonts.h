@@ -5,8 +5,8 @@
 #include <deque>
 #include <string_view>
 
-#include "platform/font.h"
-#include "platform/geometry.h"
+#include "platform/port/font.h"
+#include "platform/port/geometry.h"
 #include "platform/qt/qt_glyph_table.h"
 
 class QPainter;

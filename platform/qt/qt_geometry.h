@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 
 namespace qm {
 

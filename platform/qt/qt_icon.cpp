@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <Qt>
 #include <optional>
 
-#include "platform/geometry.h"
-#include "platform/input.h"
+#include "platform/port/geometry.h"
+#include "platform/port/input.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRegion>
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 
 namespace qm {
 

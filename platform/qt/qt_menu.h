@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 
 namespace qm {
 

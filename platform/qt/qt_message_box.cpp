@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <optional>
 
-#include "platform/error_text.h"
+#include "platform/port/error_text.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 
 namespace qm {
 

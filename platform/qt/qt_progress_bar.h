@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <optional>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/qt/qt_bar_pictures.h"
 #include "platform/qt/qt_frame_pacer.h"
 

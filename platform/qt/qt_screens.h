@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/monitor_pick.h"
+#include "platform/port/geometry.h"
+#include "platform/port/monitor_pick.h"
 #include "platform/qt/qt_x11_screen_size.h"
 
 class QScreen;

@@ -3,7 +3,7 @@
 #include <QTimerEvent>
 #include <chrono>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 

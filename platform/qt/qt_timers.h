@@ -3,7 +3,7 @@
 #include <QObject>
 #include <unordered_map>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 
 namespace qm {
 

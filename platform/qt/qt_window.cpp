@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <cmath>
 
-#include "platform/display_scale.h"
-#include "platform/exception.h"
+#include "platform/port/display_scale.h"
+#include "platform/port/exception.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_input.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_frame_pacer.h"

@@ -9,7 +9,7 @@
 #include <QtGlobal>
 #include <string>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 
 namespace qm {
 

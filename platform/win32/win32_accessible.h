@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 // clang-format off
 #include <oleacc.h>

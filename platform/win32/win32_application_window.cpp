@@ -1,6 +1,6 @@
 #include "platform/win32/win32_application_window.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
 #include "platform/win32/win32_window_icon.h"

@@ -1,6 +1,6 @@
 #include "platform/win32/win32_back_buffer.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm::win32 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

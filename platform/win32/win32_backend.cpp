@@ -1,6 +1,6 @@
 #include "platform/win32/win32_backend.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/win32/win32_accessible.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_message_box.h"

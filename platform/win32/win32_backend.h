@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/program_identity.h"
+#include "platform/port/backend.h"
+#include "platform/port/program_identity.h"
 #include "platform/win32/win32_application_window.h"
 #include "platform/win32/win32_dib_cache.h"
 #include "platform/win32/win32_dpi.h"

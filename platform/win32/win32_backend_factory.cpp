@@ -1,5 +1,5 @@
-#include "platform/backend_factory.h"
-#include "platform/scaled_backend.h"
+#include "platform/port/backend_factory.h"
+#include "platform/scaling/scaled_backend.h"
 #include "platform/win32/win32_backend.h"
 #include "platform/win32/win32_message_box.h"
 

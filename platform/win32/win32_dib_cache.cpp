@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm::win32 {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/port/bitmap.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

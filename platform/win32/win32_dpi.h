@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display_scale.h"
+#include "platform/port/display_scale.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

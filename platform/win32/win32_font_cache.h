@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/port/font.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

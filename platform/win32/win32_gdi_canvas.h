@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_dib_cache.h"
 #include "platform/win32/win32_font_cache.h"

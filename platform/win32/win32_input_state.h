@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input.h"
+#include "platform/port/input.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

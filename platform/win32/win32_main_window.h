@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_back_buffer.h"
 #include "platform/win32/win32_dib_cache.h"

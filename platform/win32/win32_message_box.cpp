@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/error_text.h"
+#include "platform/port/error_text.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

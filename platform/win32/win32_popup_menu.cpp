@@ -1,6 +1,6 @@
 #include "platform/win32/win32_popup_menu.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {

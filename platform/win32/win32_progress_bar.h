@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

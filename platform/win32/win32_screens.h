@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 
 namespace qm::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/memory_status.h"
+#include "platform/port/memory_status.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

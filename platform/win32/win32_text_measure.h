@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/font.h"
-#include "platform/geometry.h"
+#include "platform/port/font.h"
+#include "platform/port/geometry.h"
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_font_cache.h"
 

@@ -1,6 +1,6 @@
 #include "platform/win32/win32_timers.h"
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {

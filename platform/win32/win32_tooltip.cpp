@@ -2,7 +2,7 @@
 
 #include <uxtheme.h>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
 

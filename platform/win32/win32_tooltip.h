@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/port/backend.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/port/geometry.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

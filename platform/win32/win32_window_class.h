@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/program_identity.h"
+#include "platform/port/program_identity.h"
 #include "platform/win32/win32_api.h"
 
 namespace qm::win32 {

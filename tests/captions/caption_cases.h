@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/port/font.h"
 
 namespace qm {
 

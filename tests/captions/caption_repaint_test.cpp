@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "caption_cases.h"
-#include "platform/caption_change.h"
+#include "platform/framework/caption_change.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace qm {

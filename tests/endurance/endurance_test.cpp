@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
 #include "readout/readout.h"
 #include "widget/form1.h"

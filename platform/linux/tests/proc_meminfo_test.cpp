@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

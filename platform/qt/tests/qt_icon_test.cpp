@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/bitmap.h"
+#include "platform/port/bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/caption_change.h"
+#include "platform/framework/caption_change.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/decimal_separator.h"
+#include "platform/framework/decimal_separator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
 
 namespace qm {

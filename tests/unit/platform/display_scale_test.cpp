@@ -1,12 +1,12 @@
-#include "platform/display_scale.h"
+#include "platform/port/display_scale.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/scaled_canvas.h"
-#include "platform/scaled_pictures.h"
+#include "platform/scaling/scaled_canvas.h"
+#include "platform/scaling/scaled_pictures.h"
 
 namespace qm {
 namespace {

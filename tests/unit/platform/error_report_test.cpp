@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/application.h"
-#include "platform/error_text.h"
+#include "platform/framework/application.h"
+#include "platform/port/error_text.h"
 #include "platform/headless/headless_backend.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/framework/application.h"
+#include "platform/framework/form.h"
 #include "platform/headless/headless_backend.h"
 
 namespace qm {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/error_text.h"
-#include "platform/exception.h"
+#include "platform/port/error_text.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

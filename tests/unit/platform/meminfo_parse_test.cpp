@@ -1,11 +1,11 @@
-#include "platform/meminfo_parse.h"
+#include "platform/port/meminfo_parse.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/monitor_pick.h"
+#include "platform/port/monitor_pick.h"
 
 #include <gtest/gtest.h>
 

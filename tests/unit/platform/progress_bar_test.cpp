@@ -1,13 +1,13 @@
-#include "platform/progress_bar.h"
+#include "platform/framework/progress_bar.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "platform/application.h"
-#include "platform/exception.h"
-#include "platform/form.h"
+#include "platform/framework/application.h"
+#include "platform/port/exception.h"
+#include "platform/framework/form.h"
 #include "platform/headless/headless_backend.h"
 
 namespace qm {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/input.h"
-#include "platform/menu.h"
+#include "platform/port/input.h"
+#include "platform/framework/menu.h"
 
 namespace qm {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/snap.h"
+#include "platform/framework/snap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/timer.h"
+#include "platform/framework/timer.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform/application.h"
-#include "platform/exception.h"
+#include "platform/framework/application.h"
+#include "platform/port/exception.h"
 #include "platform/headless/headless_backend.h"
 
 namespace qm {

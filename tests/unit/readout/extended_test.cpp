@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 
 namespace qm {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/scaled_pictures.h"
+#include "platform/port/bitmap.h"
+#include "platform/scaling/scaled_pictures.h"
 #include "resources/drawn_pictures.h"
 #include "resources/resources.h"
 #include "tests/unit/resources/skin_geometry.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <map>
 
-#include "platform/accessible_notices.h"
+#include "platform/framework/accessible_notices.h"
 #include "widget_fixture.h"
 
 namespace qm {

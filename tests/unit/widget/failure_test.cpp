@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "widget_fixture.h"
 
 namespace qm {

@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/scaled_backend.h"
+#include "platform/scaling/scaled_backend.h"
 #include "widget/form1.h"
 
 namespace qm {

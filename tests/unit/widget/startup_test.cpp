@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/exception.h"
+#include "platform/port/exception.h"
 #include "widget_fixture.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/framework/application.h"
 #include "platform/headless/headless_backend.h"
 #include "widget/form1.h"
 

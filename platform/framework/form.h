@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/framework/accessible_notices.h"
+#include "platform/port/backend.h"
+#include "platform/framework/component.h"
+#include "platform/framework/guarded_sink.h"
+#include "platform/scaling/scaled_pictures.h"
+
+namespace qm {
+
+class TApplication;
+class TControl;
+class TLabel;
+class TProgressBar;
+class TPopupMenu;
+
+// The top-level window: borderless, layered with a colour key and a constant alpha. It draws its
+// windowless controls in creation order, routes the mouse to them (last created first), and
+// applies the snap rule to every move once its window exists, whoever makes it. Its backend
+// reaches it only through sink(), which guards every call.
+class TForm : public TComponent {
+  public:
+    explicit TForm(TApplication& application);
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    TApplication& application() const { return application_; }
+    Backend& backend() const;
+
+    // Component registration, in creation order.
+    void addControl(TControl* control);
+    void setProgressBar(TProgressBar* bar);
+    // What a screen reader finds, in this order: texts, then the bar under its name.
+    void exposeText(const TLabel& label) { accessible_.addText(label); }
+    void exposeBar(const TProgressBar& bar, std::string name) {
+        accessible_.addBar(bar, std::move(name));
+    }
+    // A control's caption or value changed.
+    void accessibleChanged(const TControl& control) { accessible_.changed(control); }
+
+    std::string Caption = "";
+    Rgb Color = kBtnFace;
+    Rgb TransparentColorValue = kFuchsia;
+    bool ScreenSnap = false;
+    int SnapBuffer = 10;
+    TPopupMenu* PopupMenu = nullptr;
+    std::span<const std::uint8_t> IconData;
+    TNotifyEvent OnCreate;
+
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.width; }
+    int Height() const { return bounds_.height; }
+    void setLeft(int left);
+    void setTop(int top);
+    void setClientSize(Size size);
+
+    std::uint8_t AlphaBlendValue() const { return alpha_; }
+    // Re-applies the layered attributes only when the value changes.
+    void setAlphaBlendValue(std::uint8_t alpha);
+
+    bool handleAllocated() const { return created_; }
+    void createHandle();
+    void show();
+    void invalidate(const Rect& client);
+    TControl* mouseCapture() const { return capture_; }
+
+    // What the backend calls, through sink(); the WindowSink calls of the same names.
+    WindowSink& sink() { return sink_; }
+    void paint(Canvas& canvas, const Rect& dirty);
+    void mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client);
+    void mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client);
+    void mouseMove(ShiftState shift, const ClientPoint& event);
+    void progressBarMouseMove(ShiftState shift, Point barLocal);
+    bool keyDown(int virtualKey, ShiftState shift);
+    void contextMenu(std::optional<Point> screen);
+    void captureCancelled();
+    void closeRequested();
+    void settingsChanged();
+    std::string hintAt(Point client);
+    Point moveProposed(Point topLeft);
+    void windowMoved(Point topLeft, bool settled);
+    void screensChanged();
+    std::vector<AccessibleChild> accessibleChildren() const { return accessible_.children(); }
+    void displayScaleChanged(DisplayScale scale, Point topLeft);
+
+    // The windowless control that takes mouse input at a client point: none over a key-coloured
+    // pixel of the pictures as shown (at the point's device pixel), outside the window or over
+    // the progress bar.
+    TControl* controlAt(const ClientPoint& client) const;
+
+  private:
+    Point topLeft() const { return {bounds_.left, bounds_.top}; }
+    void moveTo(Point proposed);
+    Point snapped(Point proposed) const;
+    ClientPoint fromFormPlace(const ClientPoint& client) const;
+    void place(Point topLeft);
+    bool onSomeMonitor() const;
+    void setMouseCapture(TControl* control);
+    TControl* mouseTarget(const ClientPoint& client) const;
+    void leftDown(TControl* target, ShiftState shift, Point local);
+    void leftUp(TControl* target, ShiftState shift, Point local);
+
+    TApplication& application_;
+    std::vector<TControl*> controls_;
+    TProgressBar* progressBar_ = nullptr;
+    Rect bounds_{0, 0, 0, 0};
+    std::uint8_t alpha_ = 255;
+    bool created_ = false;
+    TControl* capture_ = nullptr;
+    TControl* clicked_ = nullptr;
+    // Someone else is moving the window and has not finished.
+    bool movedUnsettled_ = false;
+    // A button went down on the window and no release or settled move has come since: reports
+    // meanwhile are late news of the window's own drag, which its own snap rule has placed.
+    bool ownDrag_ = false;
+    // Where the platform put the window before the last correction of a move by someone else.
+    std::optional<Point> correctedFrom_;
+    // The start position, measured back from the primary display's bottom-right corner.
+    Point homeFromCorner_;
+    // The pictures as a scaled display shows them, for hit-testing its device pixels.
+    mutable ScaledPictures shown_;
+    GuardedWindowSink sink_{application_, *this};
+    AccessibleNotices accessible_{*this};
+};
+
+}  // namespace qm

@@ -1,0 +1,53 @@
+#include "platform/framework/label.h"
+
+#include <algorithm>
+
+#include "platform/framework/caption_change.h"
+#include "platform/framework/form.h"
+
+namespace qm {
+
+Size TLabel::measure(std::string_view caption) const {
+    return Parent()->backend().textExtent(font_, caption);
+}
+
+void TLabel::adjustSize() {
+    if (Parent()) sizeTo(measure(caption_));
+}
+
+void TLabel::sizeTo(Size extent) {
+    setBounds({Left(), Top(), extent.width, extent.height});
+}
+
+ChangedColumns TLabel::columnsChangedBy(std::string_view caption, int widest) const {
+    Backend& backend = Parent()->backend();
+    const auto width64 = [&](std::string_view text) { return backend.textAdvance64(font_, text); };
+    return changedColumns(width64, font_, caption_, caption, widest);
+}
+
+// The new caption is measured once, for its rectangle and for the columns it changes.
+void TLabel::setCaption(std::string_view caption) {
+    if (caption == caption_) return;
+    if (!Parent()) {
+        caption_.assign(caption);
+        return;
+    }
+    const Rect before = BoundsRect();
+    const Size extent = measure(caption);
+    const ChangedColumns columns = columnsChangedBy(caption, std::max(before.width, extent.width));
+    caption_.assign(caption);
+    sizeTo(extent);
+    const Rect rows = unite(before, BoundsRect());
+    invalidate({Left() + columns.from, rows.top, columns.to - columns.from, rows.height});
+    Parent()->accessibleChanged(*this);
+}
+
+// Ink may reach past the advance box by the font's margin, which repaints cover too.
+void TLabel::paint(Canvas& canvas, const Rect& dirty) const {
+    const int margin = caption_change::inkMargin(font_);
+    const Rect& bounds = BoundsRect();
+    const Rect inked{bounds.left - margin, bounds.top, bounds.width + 2 * margin, bounds.height};
+    if (!intersect(inked, dirty).empty()) canvas.drawText({Left(), Top()}, caption_, font_);
+}
+
+}  // namespace qm

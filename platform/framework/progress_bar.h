@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/framework/control.h"
+
+namespace qm {
+
+// The system's progress bar, a child window above every windowless control.
+class TProgressBar : public TControl {
+  public:
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    bool Smooth() const { return smooth_; }
+    void setSmooth(bool smooth) { smooth_ = smooth; }
+    // The range reaches the bar only when it changes; a maximum below the minimum is refused.
+    void setMax(int max);
+    // Passed to the bar on every write.
+    void setPosition(int position);
+
+    // Creates the child window with the form's window.
+    void createHandle();
+
+  private:
+    bool hasHandle() const;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    bool smooth_ = false;
+    bool created_ = false;
+};
+
+}  // namespace qm
