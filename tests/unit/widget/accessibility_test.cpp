@@ -3,7 +3,7 @@
 #include <climits>
 #include <map>
 
-#include "platform/framework/accessible_notices.h"
+#include "platform/framework/progress_bar.h"
 #include "widget_fixture.h"
 
 namespace qm {
