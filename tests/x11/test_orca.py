@@ -42,9 +42,12 @@ OTHER_WINDOW = textwrap.dedent(f"""
     Gtk.main()
 """)
 
-# Client points inside the used text, and off every text but still on the panel.
-USED_TEXT = (40, 62)
-OFF_TEXTS = (160, 120)
+# Client points on the word "Used" and on the figure of the used text; a screen point on the
+# bare desktop, where mouse review finds nothing to read and so still holds the last object it
+# read.
+USED_WORD = (34, 62)
+USED_FIGURE = (85, 62)
+DESKTOP = (5, 5)
 
 
 def meminfo(total_kib, available_kib, swap_total_kib=2097152, swap_free_kib=2097152):
@@ -136,7 +139,7 @@ class OrcaTest(WidgetTestCase):
             "pronunciations": {}, "keybindings": {},
             "profiles": {"default": {"profile": ["Default", "default"]}}}))
         self.orca_log = folder / "orca-debug.txt"
-        self.session.processes.spawn(
+        self.orca = self.session.processes.spawn(
             [ORCA, "--replace", "--user-prefs", str(prefs), "--debug-file", str(self.orca_log)],
             {**self.env, "XDG_CONFIG_HOME": str(home / ".config"),
              "XDG_DATA_HOME": str(home / ".local/share")}, log="orca")
@@ -145,7 +148,18 @@ class OrcaTest(WidgetTestCase):
                                "Orca's greeting")
 
     def report_speech(self):
+        """What Orca said, and its own log kept beside the screenshots."""
         print("--- what Orca said ---\n" + "\n".join(self.speech.lines()), file=sys.stderr)
+        # Ended in order, Orca writes out the rest of its log.
+        self.orca.terminate()
+        try:
+            self.orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        if self.orca_log.exists():
+            kept = Path(self.shots_dir) / f"{self.id().split('.')[-1]}-orca-debug.txt"
+            kept.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(self.orca_log, kept)
 
     def start_other_window(self):
         self.session.processes.spawn([SYSTEM_PYTHON, "-c", OTHER_WINDOW], self.env,
@@ -164,18 +178,64 @@ class OrcaTest(WidgetTestCase):
     def activate(self, window):
         self.session.xdotool("windowactivate", "--sync", window)
 
+    def away_to_the_other_window(self):
+        self.activate(self.other)
+        self.speech.wait_heard(lambda line: "Press me" in line, 0, 20, "the other window")
+        # Orca's own follow-up of the switch has time to come.
+        time.sleep(2)
+
     def test_nothing_of_the_widget_is_heard_in_another_application(self):
         self.start_widget(0.05)
         time.sleep(2)
-        self.activate(self.other)
-        self.speech.wait_heard(lambda line: "Press me" in line or OTHER_TITLE in line, 0, 20,
-                               "the other window")
-        time.sleep(2)
+        self.away_to_the_other_window()
         mark = self.speech.mark()
+        # Orca says a progress bar's new value at most every 10 s.
         for share in (0.15, 0.25, 0.35):
             self.meminfo.rewrite(used_share(share))
             time.sleep(11)
         self.assertEqual(self.speech.since(mark), [])
+
+    def test_back_at_the_widget_the_figures_are_heard(self):
+        self.start_widget(0.05)
+        time.sleep(2)
+        self.away_to_the_other_window()
+        self.meminfo.rewrite(used_share(0.25))
+        time.sleep(2)
+        mark = self.speech.mark()
+        self.activate(self.widget.window)
+        heard = self.speech.wait_heard(lambda line: "MB" in line, mark, 15, "a figure in MB")
+        self.assertIn("Used : 2048.00 MB", heard)
+
+    def test_mouse_review_reads_a_changed_figure(self):
+        self.start_widget(0.25)
+        time.sleep(2)
+        self.session.xdotool("mousemove", *DESKTOP)
+        time.sleep(1)
+        mark = self.speech.mark()
+        self.session.xdotool("mousemove", *self.widget.screen_point(USED_WORD))
+        self.speech.wait_heard(lambda line: "Used : 2048.00 MB" in line, mark, 15,
+                               "the used text under the pointer")
+        self.meminfo.rewrite(used_share(0.5))
+        time.sleep(2)
+        self.session.xdotool("mousemove", *DESKTOP)
+        time.sleep(1.5)
+        # Back on the same text, over its figure: Orca reads the word there, if it knows that
+        # the text changed.
+        mark = self.speech.mark()
+        self.session.xdotool("mousemove", *self.widget.screen_point(USED_FIGURE))
+        self.speech.wait_heard(lambda line: "4096.00" in line, mark, 15,
+                               "the new figure under the pointer")
+
+    def test_the_menu_key_opens_a_menu_that_says_its_first_item(self):
+        self.start_widget(0.25)
+        time.sleep(2)
+        self.activate(self.widget.window)
+        time.sleep(2)
+        mark = self.speech.mark()
+        self.session.xdotool("key", "Menu")
+        heard = self.speech.wait_heard(lambda line: "Close" in line, mark, 10, "the menu's Close")
+        self.assertNotIn("\t", heard)
+        self.session.xdotool("key", "Escape")
 
 
 if __name__ == "__main__":
