@@ -14,10 +14,9 @@ std::string withLeadingZeros(std::string_view text, std::string_view separator) 
     std::string spoken;
     spoken.reserve(text.size() + 4);
     for (std::size_t i = 0; i < text.size();) {
-        const bool startsNumber = text.substr(i, separator.size()) == separator &&
-                                  i + separator.size() < text.size() &&
-                                  isDigit(text[i + separator.size()]) &&
-                                  (i == 0 || !isDigit(text[i - 1]));
+        const bool startsNumber =
+            text.substr(i, separator.size()) == separator && i + separator.size() < text.size() &&
+            isDigit(text[i + separator.size()]) && (i == 0 || !isDigit(text[i - 1]));
         if (!startsNumber) {
             spoken += text[i++];
             continue;

@@ -9,11 +9,20 @@ namespace {
 std::optional<int> gap(const Rect& from, const Rect& to, AccessibleDirection direction) {
     int distance = -1;
     switch (direction) {
-        case AccessibleDirection::Up: distance = from.top - to.bottom(); break;
-        case AccessibleDirection::Down: distance = to.top - from.bottom(); break;
-        case AccessibleDirection::Left: distance = from.left - to.right(); break;
-        case AccessibleDirection::Right: distance = to.left - from.right(); break;
-        default: break;
+        case AccessibleDirection::Up:
+            distance = from.top - to.bottom();
+            break;
+        case AccessibleDirection::Down:
+            distance = to.top - from.bottom();
+            break;
+        case AccessibleDirection::Left:
+            distance = from.left - to.right();
+            break;
+        case AccessibleDirection::Right:
+            distance = to.left - from.right();
+            break;
+        default:
+            break;
     }
     if (distance < 0) return std::nullopt;
     return distance;
@@ -52,8 +61,10 @@ std::optional<std::size_t> navigateAccessible(std::span<const AccessibleChild> c
         case AccessibleDirection::Previous:
             return *from > 0 ? std::optional(*from - 1) : std::nullopt;
         case AccessibleDirection::FirstChild:
-        case AccessibleDirection::LastChild: return std::nullopt;
-        default: return nearest(children, *from, direction);
+        case AccessibleDirection::LastChild:
+            return std::nullopt;
+        default:
+            return nearest(children, *from, direction);
     }
 }
 

@@ -62,9 +62,7 @@ class QtTextAccessible final : public QAccessibleInterface, public QAccessibleTe
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        return shownText().mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(shownText().size()); }
     QRect characterRect(int offset) const override {
         const int count = characterCount();
@@ -125,7 +123,8 @@ QString QtWindowAccessible::text(QAccessible::Text kind) const {
 // application was.
 QAccessible::State QtWindowAccessible::state() const {
     QAccessible::State flags = QAccessibleWidget::state();
-    flags.active = window_.windowHandle() && QGuiApplication::focusWindow() == window_.windowHandle();
+    flags.active =
+        window_.windowHandle() && QGuiApplication::focusWindow() == window_.windowHandle();
     return flags;
 }
 

@@ -20,11 +20,11 @@ AccessibleChild at(const Rect& bounds) {
 // the percent text to the right of the bar, then the total and page-file texts below the used.
 std::vector<AccessibleChild> panel() {
     const Rect bounds[] = {
-        {24, 56, 110, 16},   // 0 used
-        {264, 24, 39, 18},   // 1 percent
-        {24, 72, 110, 16},   // 2 total
-        {24, 88, 130, 16},   // 3 page file
-        {24, 24, 225, 25},   // 4 bar
+        {24, 56, 110, 16},  // 0 used
+        {264, 24, 39, 18},  // 1 percent
+        {24, 72, 110, 16},  // 2 total
+        {24, 88, 130, 16},  // 3 page file
+        {24, 24, 225, 25},  // 4 bar
     };
     std::vector<AccessibleChild> children;
     for (const Rect& r : bounds) children.push_back(at(r));

@@ -31,7 +31,11 @@ TEST(WithLeadingZeros, ANumberThatStartsAtTheSeparatorGetsItsZero) {
         {".", ".", "."},
         {"", ".", ""},
         // A separator of more than one byte.
-        {"\xC2\xB7" "45%", "\xC2\xB7", "0\xC2\xB7" "45%"},
+        {"\xC2\xB7"
+         "45%",
+         "\xC2\xB7",
+         "0\xC2\xB7"
+         "45%"},
         {"x.45", "", "x.45"},
     };
     for (const Case& c : cases)
