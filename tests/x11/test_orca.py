@@ -231,11 +231,16 @@ class OrcaTest(WidgetTestCase):
         time.sleep(2)
         self.activate(self.widget.window)
         time.sleep(2)
-        mark = self.speech.mark()
-        self.session.xdotool("key", "Menu")
-        heard = self.speech.wait_heard(lambda line: "Close" in line, mark, 10, "the menu's Close")
-        self.assertNotIn("\t", heard)
-        self.session.xdotool("key", "Escape")
+        for keys in ("Menu", "shift+F10"):
+            with self.subTest(keys=keys):
+                mark = self.speech.mark()
+                self.session.xdotool("key", keys)
+                heard = self.speech.wait_heard(lambda line: "Close" in line, mark, 10,
+                                               "the menu's Close")
+                # The shortcut is the item's accelerator, not a part of its name.
+                self.assertNotIn("\t", heard)
+                self.session.xdotool("key", "Escape")
+                time.sleep(2)
 
 
 if __name__ == "__main__":
