@@ -7,7 +7,8 @@
 
 namespace qm {
 
-// Periodic timers on the GUI thread. They tick in every event loop, nested ones included.
+// Periodic timers on the GUI thread. They tick in every event loop, nested ones included, and
+// go on ticking in a loop that one of their own ticks opens.
 class QtTimers final : public QObject {
   public:
     // Throws OutOfResources when Qt cannot start another timer.
@@ -18,7 +19,14 @@ class QtTimers final : public QObject {
     void timerEvent(QTimerEvent* event) override;
 
   private:
-    std::unordered_map<int, TimerSink*> sinks_;
+    struct Running {
+        TimerSink* sink;
+        // A tick is waiting to be delivered; the timer's events meanwhile add none.
+        bool tickQueued = false;
+    };
+    void deliver(int id);
+
+    std::unordered_map<int, Running> running_;
 };
 
 }  // namespace qm

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <QtGlobal>
 #include <functional>
 
@@ -55,6 +57,30 @@ TEST(QtTimers, ATimerCanStopItselfFromItsOwnTick) {
     runUntil([&] { return witness.ticks >= 6; });
     EXPECT_EQ(self.ticks, 1);
     timers.stop(witnessId);
+}
+
+// A tick that opens a loop of its own (the error box of a failed sample) keeps its timer
+// ticking inside that loop, and the timer ticks on once the loop has ended.
+TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
+    QtTimers timers;
+    CountingSink sink;
+    int ticksInsideLoop = 0;
+    QEventLoop loop;
+    sink.onTick = [&] {
+        if (sink.ticks != 1) {
+            if (loop.isRunning() && ++ticksInsideLoop == 3) loop.quit();
+            return;
+        }
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const TimerId id = timers.start(10, sink);
+    runUntil([&] { return sink.ticks >= 1; });
+    EXPECT_EQ(ticksInsideLoop, 3) << "the timer stopped while its own tick ran a loop";
+    const int afterLoop = sink.ticks;
+    runUntil([&] { return sink.ticks >= afterLoop + 3; });
+    EXPECT_GE(sink.ticks, afterLoop + 3);
+    timers.stop(id);
 }
 
 // Qt's own warnings, caught for one test.
