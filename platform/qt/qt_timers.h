@@ -1,19 +1,23 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/port/backend.h"
 
 namespace qm {
 
-// Periodic timers on the GUI thread. They tick in every event loop, nested ones included, and
-// go on ticking in a loop that one of their own ticks opens.
+// Periodic timers on the GUI thread. They tick in every event loop, nested ones included.
 class QtTimers final : public QObject {
   public:
     // Throws OutOfResources when Qt cannot start another timer.
     TimerId start(unsigned intervalMs, TimerSink& sink);
     void stop(TimerId id);
+    // Called before a loop that may run inside a tick (a message box): Qt delivers no timer
+    // again while its own event is being handled, so the timer whose tick is being handled goes
+    // on under a new Qt timer, which the loop delivers.
+    void beforeNestedLoop();
 
   protected:
     void timerEvent(QTimerEvent* event) override;
@@ -21,12 +25,18 @@ class QtTimers final : public QObject {
   private:
     struct Running {
         TimerSink* sink;
-        // A tick is waiting to be delivered; the timer's events meanwhile add none.
-        bool tickQueued = false;
+        unsigned intervalMs;
+        int qtId;
     };
-    void deliver(int id);
+    // Qt's timer id; 0 when Qt has none left.
+    int startQtTimer(unsigned intervalMs);
 
-    std::unordered_map<int, Running> running_;
+    std::unordered_map<TimerId, Running> running_;
+    std::unordered_map<int, TimerId> byQtId_;
+    // The timer whose tick is being handled, innermost first.
+    std::optional<TimerId> ticking_;
+    // Ids of our own: Qt hands a stopped timer's id on at once.
+    TimerId next_ = 1;
 };
 
 }  // namespace qm

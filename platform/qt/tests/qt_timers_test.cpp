@@ -59,8 +59,9 @@ TEST(QtTimers, ATimerCanStopItselfFromItsOwnTick) {
     timers.stop(witnessId);
 }
 
-// A tick that opens a loop of its own (the error box of a failed sample) keeps its timer
-// ticking inside that loop, and the timer ticks on once the loop has ended.
+// A tick that opens a loop of its own, as the backend opens a message box (the error box of a
+// failed sample), keeps its timer ticking inside that loop; the timer ticks on once the loop has
+// ended, and its id still stops it.
 TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
     QtTimers timers;
     CountingSink sink;
@@ -71,6 +72,7 @@ TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
             if (loop.isRunning() && ++ticksInsideLoop == 3) loop.quit();
             return;
         }
+        timers.beforeNestedLoop();
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         loop.exec();
     };
@@ -81,6 +83,12 @@ TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
     runUntil([&] { return sink.ticks >= afterLoop + 3; });
     EXPECT_GE(sink.ticks, afterLoop + 3);
     timers.stop(id);
+    CountingSink witness;
+    const TimerId witnessId = timers.start(10, witness);
+    const int stoppedAt = sink.ticks;
+    runUntil([&] { return witness.ticks >= 5; });
+    EXPECT_EQ(sink.ticks, stoppedAt);
+    timers.stop(witnessId);
 }
 
 // Qt's own warnings, caught for one test.
