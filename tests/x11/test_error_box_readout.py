@@ -71,7 +71,10 @@ class ErrorBoxReadoutTest(WidgetTestCase):
         session.shot("error-box")
 
         # The fade-in changes the panel's pixels too: it is over before the figures are watched.
+        # Meanwhile the source stayed bad and every tick behind the box failed again.
         w.Widget(session, program, window).wait_faded_in()
+        self.assertEqual(sorted(session.query.visible_windows_named(w.NAME)), sorted([window, box]),
+                         "a failure behind the open box raised another box")
         changing = ChangingMeminfo(meminfo)
         changing.start()
         self.addCleanup(changing.stop)
@@ -85,7 +88,7 @@ class ErrorBoxReadoutTest(WidgetTestCase):
         session.shot("behind-the-box")
         self.assertIn(box, session.query.visible_windows_named(w.NAME),
                       "the error box went away by itself")
-        self.assertEqual(len(session.query.visible_windows_named(w.NAME)), 2,
+        self.assertEqual(sorted(session.query.visible_windows_named(w.NAME)), sorted([window, box]),
                          "another box came up")
         self.assertGreaterEqual(len(seen), 3,
                                 "the figures behind the open error box did not keep changing")
