@@ -67,7 +67,6 @@ class TForm : public TComponent {
     void createHandle();
     void show();
     void invalidate(const Rect& client);
-    TControl* mouseCapture() const { return capture_; }
 
     // What the backend calls, through sink(): the calls that answer, of the same names, and
     // notify(), which hands each event to the handler named after it.
