@@ -21,7 +21,6 @@ class TProgressBar : public TControl {
     // Passed to the bar on every write.
     void setPosition(int position);
 
-    const std::string& AccessibleName() const { return accessibleName_; }
     void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
     // A progress bar under its accessible name, its value in whole percent.
     std::optional<AccessibleChild> accessibleState() const override;
