@@ -79,7 +79,9 @@ print(total, calls)
 EOF
 }
 
-printf '%-9s %14s %8s %8s %16s\n' condition instructions ticks paints "instructions/tick"
+# Instructions per tick each condition should stay within.
+declare -A goal=([changing]=25000 [steady]=5000)
+printf '%-9s %14s %8s %8s %16s %s\n' condition instructions ticks paints "instructions/tick" goal
 for condition in "${conditions[@]}"; do
     start_display
     cat /proc/meminfo >"$work/meminfo"
@@ -101,8 +103,13 @@ for condition in "${conditions[@]}"; do
     [ -n "$dump" ] || { echo "no callgrind dump for $condition" >&2; cat "$work/widget.log" >&2; exit 1; }
     read -r total ticks < <(summarise "$dump" 'TForm1::tmr1Timer')
     read -r _ paints < <(summarise "$dump" 'QtWindow::paintEvent')
-    printf '%-9s %14s %8s %8s %16s\n' "$condition" "$total" "$ticks" "$paints" \
-        "$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')"
+    per_tick=$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')
+    verdict=""
+    if [ -n "${goal[$condition]:-}" ]; then
+        verdict="<= ${goal[$condition]}, $(awk -v a="$per_tick" -v b="${goal[$condition]}" \
+            'BEGIN {print (a != "n/a" && a <= b) ? "met" : "MISSED"}')"
+    fi
+    printf '%-9s %14s %8s %8s %16s %s\n' "$condition" "$total" "$ticks" "$paints" "$per_tick" "$verdict"
     stop "$widget_pid" "$feed_pid" "$picom_pid" "$xvfb_pid"
     widget_pid="" feed_pid="" picom_pid="" xvfb_pid=""
     [ -n "$keep" ] && cp "$dump" "$keep.$condition"
