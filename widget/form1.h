@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/framework/application.h"
-#include "platform/port/bitmap.h"
 #include "platform/framework/form.h"
 #include "platform/framework/image.h"
 #include "platform/framework/label.h"
@@ -11,7 +10,9 @@
 #include "platform/framework/progress_bar.h"
 #include "platform/framework/timer.h"
 #include "platform/framework/xp_manifest.h"
+#include "platform/port/bitmap.h"
 #include "readout/readout.h"
+#include "readout/shown_sample.h"
 
 namespace qm {
 
@@ -67,6 +68,7 @@ class TForm1 : public TForm {
   private:
     DragState drag_;
     Readout readout_;
+    ShownSample shown_;
 };
 
 }  // namespace qm
