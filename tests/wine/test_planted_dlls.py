@@ -74,6 +74,31 @@ class Downloads(WineSession):
                               text=True, errors="replace")
 
 
+class WithoutOleacc(WineSession):
+    """The program started where OLEACC cannot be loaded (Wine told to load neither copy)."""
+
+    def start(self, *args, **kwargs):
+        env = self.env()
+        env["WINEDLLOVERRIDES"] = "mscoree,mshtml=;oleacc="
+        self.app = subprocess.Popen([self.wine_run, self.program], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self.wait_for_widget()
+
+
+class MissingDll(unittest.TestCase):
+    def test_without_oleacc_the_window_has_only_the_systems_object(self):
+        with WithoutOleacc() as session:
+            window = session.start()
+            session.wait_faded_in(window)
+            read = Downloads.read_window(session)
+            running = session.app.poll() is None
+        print(read.stdout, file=sys.stderr)
+        self.assertTrue(running, "the program still runs after a screen reader's questions")
+        self.assertEqual(read.returncode, 0, read.stdout + read.stderr)
+        self.assertIn("AccessibleObjectFromWindow: 0x00000000", read.stdout)
+        self.assertIn("children: 1 (0x00000000)", read.stdout)
+
+
 class PlantedDlls(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="planted-", dir=os.environ.get("QM_ARTIFACTS"))
