@@ -128,6 +128,20 @@ class ProgramResources(unittest.TestCase):
                                  text=True).stdout
         self.assertEqual(len(re.findall(r"--type=24 ", listing)), 1, listing)
 
+    def test_header_keeps_aslr_dep_and_relocations_and_holds_no_link_time(self):
+        dump = subprocess.run([OBJDUMP, "-p", PROGRAM], check=True, capture_output=True,
+                              text=True).stdout
+        flags = int(re.search(r"DllCharacteristics\s+([0-9a-f]+)", dump)[1], 16)
+        for bit, what in ((0x20, "high-entropy ASLR"), (0x40, "ASLR"), (0x100, "DEP")):
+            self.assertTrue(flags & bit, what)
+        relocations = re.search(r"Entry 5 [0-9a-f]+ ([0-9a-f]+) Base Relocation Directory", dump)
+        self.assertGreater(int(relocations[1], 16), 0, "relocations to move the image")
+        with open(PROGRAM, "rb") as f:
+            image = f.read(4096)
+        header = struct.unpack_from("<I", image, 0x3C)[0]
+        self.assertEqual(image[header:header + 4], b"PE\0\0")
+        self.assertEqual(struct.unpack_from("<I", image, header + 8)[0], 0, "link time stamp")
+
     def test_imports_only_known_dlls(self):
         """A DLL left beside the program under another name it imports would run inside it
         before its first line: every other DLL is loaded at run time from the system folder."""
