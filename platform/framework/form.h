@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/framework/accessible_notices.h"
-#include "platform/port/backend.h"
 #include "platform/framework/component.h"
 #include "platform/framework/guarded_sink.h"
+#include "platform/port/backend.h"
 #include "platform/scaling/scaled_pictures.h"
 
 namespace qm {
@@ -70,10 +70,11 @@ class TForm : public TComponent {
     void createHandle();
     void show();
     void invalidate(const Rect& client);
-    TControl* mouseCapture() const { return capture_; }
 
-    // What the backend calls, through sink(); the WindowSink calls of the same names.
+    // What the backend calls, through sink(): the calls that answer, of the same names, and
+    // notify(), which hands each event to the handler named after it.
     WindowSink& sink() { return sink_; }
+    void notify(const WindowEvent& event);
     void paint(Canvas& canvas, const Rect& dirty);
     void mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client);
     void mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client);

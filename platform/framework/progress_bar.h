@@ -10,7 +10,6 @@ class TProgressBar : public TControl {
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const { return position_; }
-    bool Smooth() const { return smooth_; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
     // The range reaches the bar only when it changes; a maximum below the minimum is refused.
     void setMax(int max);

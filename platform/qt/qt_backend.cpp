@@ -147,6 +147,7 @@ std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuEntry
 }
 
 void QtBackend::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    timers_.beforeNestedLoop();
     showMessageBox(text, caption, icon);
 }
 
