@@ -36,8 +36,8 @@ int windowDpi(HWND window) {
 }
 
 // The effective resolution of the primary monitor, which per-monitor awareness may set apart
-// from the system's; the system's where the call is missing.
-// shcore.dll is missing before Windows 8.1; loaded once and kept.
+// from the system's; the system's where the call is missing (shcore.dll came with Windows 8.1).
+// The DLL is loaded once and kept.
 DisplayScale primaryMonitorScale() {
     using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     constexpr int kEffectiveDpi = 0;

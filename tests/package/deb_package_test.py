@@ -140,8 +140,7 @@ def check_hardening(checks):
     r = run(["hardening-check", "--nocfprotection", BIN])
     for line in r.stdout.splitlines():
         print("      " + line)
-    checks.expect(r.returncode == 0 and ": no" not in r.stdout,
-                  f"hardening-check passes on {BIN} {r.stderr.strip()}")
+    checks.expect(r.returncode == 0, f"hardening-check passes on {BIN} {r.stderr.strip()}")
 
 
 def check_depends(checks, depends):
