@@ -98,7 +98,8 @@ def check_control(checks, deb):
 
 
 def check_lintian(checks, deb):
-    r = run(["lintian", "--no-tag-display-limit", deb], timeout=300)
+    # Info tags too: lintian names missing hardening among them.
+    r = run(["lintian", "--display-info", "--no-tag-display-limit", deb], timeout=300)
     lines = [line for line in r.stdout.splitlines() if re.match(r"^[EWIPXO]: ", line)]
     for line in lines:
         print("      lintian: " + line)
