@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "platform/framework/control.h"
 
 namespace qm {
+
+// The bar's share of its range in whole percent, 0 to 100.
+int wholePercent(int min, int max, int position);
 
 // The system's progress bar, a child window above every windowless control.
 class TProgressBar : public TControl {
@@ -16,6 +21,10 @@ class TProgressBar : public TControl {
     // Passed to the bar on every write.
     void setPosition(int position);
 
+    void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    // A progress bar under its accessible name, its value in whole percent.
+    std::optional<AccessibleChild> accessibleState() const override;
+
     // Creates the child window with the form's window.
     void createHandle();
 
@@ -26,6 +35,7 @@ class TProgressBar : public TControl {
     int position_ = 0;
     bool smooth_ = false;
     bool created_ = false;
+    std::string accessibleName_;
 };
 
 }  // namespace qm

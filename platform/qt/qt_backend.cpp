@@ -143,7 +143,7 @@ void QtBackend::stopTimer(TimerId id) {
 
 std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                      Point screen) {
-    return execPopupMenu(items, screen);
+    return execPopupMenu(items, screen, window().menuFromKeyboard());
 }
 
 void QtBackend::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
