@@ -16,3 +16,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     endif()
     set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()
+# A zip keeps its times as local ones: read in one zone wherever the package is made. The C
+# library reads the zone once; asking for a local time here makes it read the new one.
+set(ENV{TZ} "UTC")
+string(TIMESTAMP zone_read_again "%H")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Two clean builds of the same sources, in two different folders one after the other, must
-give the same bytes: the program, the package, and the SHA256SUMS beside it.
+"""Two clean builds of the same sources, in two different folders one after the other and in two
+time zones, must give the same bytes: the program, the package, and the SHA256SUMS beside it.
 
   reproducible_build_test.py --source DIR --work DIR --build deb|zip
 
@@ -52,14 +52,14 @@ def copy_sources(source, files, target):
         shutil.copy2(path, os.path.join(target, name))
 
 
-def build(kind, source, build_dir, log):
+def build(kind, source, build_dir, log, env):
     spec = BUILDS[kind]
     # Every core, unless CMAKE_BUILD_PARALLEL_LEVEL (which cmake --build reads) says otherwise.
     jobs = [] if os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") else ["-j", str(os.cpu_count() or 2)]
     for command in (["cmake", "-S", source, "-B", build_dir, "-DQM_BUILD_TESTS=OFF",
                      *[o.replace("cmake/", source + "/cmake/") for o in spec["options"]]],
                     ["cmake", "--build", build_dir, *jobs, "--target", "package"]):
-        done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT)
+        done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, env=env)
         if done.returncode != 0:
             raise RuntimeError(f"{' '.join(command)} failed, see {log.name}")
     return {name: os.path.join(build_dir, path) for name, path in
@@ -98,12 +98,14 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     files = source_files(args.source)
     made = []
-    # Two folders of different names and depths; the second built after the first is done.
-    for folder in ("first", os.path.join("second", "elsewhere")):
+    # Two folders of different names and depths; the second built after the first is done, in
+    # another time zone.
+    for folder, zone in (("first", "UTC"), (os.path.join("second", "elsewhere"), "Asia/Tokyo")):
         tree = os.path.join(work, folder, "quellmark")
         copy_sources(args.source, files, tree)
         with open(os.path.join(work, folder.replace(os.sep, "-") + ".log"), "w") as log:
-            made.append(build(kind, tree, os.path.join(tree, "build"), log))
+            made.append(build(kind, tree, os.path.join(tree, "build"), log,
+                              dict(os.environ, TZ=zone)))
 
     failures = 0
     for name in ("program", "package", "SHA256SUMS"):
