@@ -86,4 +86,11 @@ elseif(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 
+# Reproducible packages: every time stamp inside them is the commit's (cpack reads
+# SOURCE_DATE_EPOCH, which the project's CPack file sets when the caller did not), and a
+# SHA256SUMS beside them to check a download against.
+set(CPACK_QM_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_epoch.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_checksums.cmake)
+
 include(CPack)

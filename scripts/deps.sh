@@ -6,7 +6,8 @@ QM_PKGS_X11="xvfb xauth picom xdotool x11-utils x11-xserver-utils x11-apps image
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4 python3-gi gir1.2-gtk-3.0"
 QM_PKGS_WINDOWS="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 icoutils"
-QM_PKGS_PACKAGE="desktop-file-utils appstream lintian dpkg-dev file"
+# devscripts for hardening-check.
+QM_PKGS_PACKAGE="desktop-file-utils appstream lintian dpkg-dev file devscripts"
 # Real desktops: window managers, Wayland compositors (weston, KDE's KWin, GNOME's mutter) with
 # XWayland, a resizable nested server.
 QM_PKGS_DESKTOP="openbox xfwm4 dbus dbus-daemon weston kwin-wayland mutter xwayland xserver-xephyr

@@ -5,6 +5,7 @@
 
 #include "platform/port/accessible_navigation.h"
 #include "platform/port/accessible_summary.h"
+#include "platform/win32/win32_system_functions.h"
 #include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
@@ -75,13 +76,14 @@ void WindowAccessible::detach() {
 }
 
 LRESULT WindowAccessible::answer(WPARAM wParam) {
-    return LresultFromObject(kIidAccessible, wParam, static_cast<IAccessible*>(this));
+    return accessibilityFunctions()->lresultFromObject(kIidAccessible, wParam,
+                                                       static_cast<IAccessible*>(this));
 }
 
 IAccessible* WindowAccessible::standard() const {
     if (!standard_ && sink_)
-        CreateStdAccessibleObject(hwnd_, OBJID_CLIENT, kIidAccessible,
-                                  reinterpret_cast<void**>(&standard_));
+        accessibilityFunctions()->createStdAccessibleObject(hwnd_, OBJID_CLIENT, kIidAccessible,
+                                                            reinterpret_cast<void**>(&standard_));
     return standard_;
 }
 

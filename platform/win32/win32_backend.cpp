@@ -6,6 +6,7 @@
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_popup_menu.h"
 #include "platform/win32/win32_screens.h"
+#include "platform/win32/win32_system_functions.h"
 #include "platform/win32/win32_system_state.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
@@ -13,13 +14,6 @@
 namespace qm::win32 {
 
 namespace {
-
-void initCommonControls() {
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
-    if (!InitCommonControlsEx(&controls)) throw Exception("Cannot load the common controls");
-}
 
 // The system's own tooltip font: the status-bar font in the tooltip text colour.
 FontRequest systemHintFont() {
@@ -44,7 +38,7 @@ Win32Backend::Win32Backend(const ProgramIdentity& identity)
       measure_(fonts_),
       timers_(windowClassName(identity, L"Timers")),
       application_(windowClassName(identity, L"Application")) {
-    initCommonControls();
+    commonControls();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 }
 

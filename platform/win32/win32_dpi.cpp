@@ -1,14 +1,13 @@
 #include "platform/win32/win32_dpi.h"
 
+#include "platform/win32/win32_system_library.h"
+
 namespace qm::win32 {
 namespace {
 
 template <class Function>
 Function user32Function(const char* name) {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32
-               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-               : nullptr;
+    return libraryFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 int screenDpi() {
@@ -37,20 +36,18 @@ int windowDpi(HWND window) {
 }
 
 // The effective resolution of the primary monitor, which per-monitor awareness may set apart
-// from the system's; the system's where the call is missing.
+// from the system's; the system's where the call is missing (shcore.dll came with Windows 8.1).
+// The DLL is loaded once and kept.
 DisplayScale primaryMonitorScale() {
     using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     constexpr int kEffectiveDpi = 0;
-    if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-        const auto get = reinterpret_cast<GetDpiForMonitorFn>(
-            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
-        UINT x = 0;
-        UINT y = 0;
-        const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-        const bool got = get && SUCCEEDED(get(primary, kEffectiveDpi, &x, &y)) && x > 0;
-        FreeLibrary(shcore);
-        if (got) return scaleOfDpi(static_cast<int>(x));
-    }
+    static const auto get =
+        libraryFunction<GetDpiForMonitorFn>(loadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
+    UINT x = 0;
+    UINT y = 0;
+    const HMONITOR primary = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (get && SUCCEEDED(get(primary, kEffectiveDpi, &x, &y)) && x > 0)
+        return scaleOfDpi(static_cast<int>(x));
     return scaleOfDpi(systemDpi());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_gdi_canvas.h"
 #include "platform/win32/win32_input_state.h"
+#include "platform/win32/win32_system_functions.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
 #include "platform/win32/win32_window_icon.h"
@@ -322,7 +323,8 @@ LRESULT MainWindow::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
 
 // Only the client area is ours to answer for; the rest is the system's.
 LRESULT MainWindow::OnGetObject(WPARAM wParam, LPARAM lParam) {
-    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
+    // Without OLEACC there is no object of ours to hand out.
+    if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT) || !accessibilityFunctions())
         return DefWindowProcW(hwnd_, WM_GETOBJECT, wParam, lParam);
     if (!accessible_) {
         accessible_ = new WindowAccessible(hwnd_, sink_, [this](const Rect& client) {

@@ -2,6 +2,7 @@
 
 #include "platform/port/exception.h"
 #include "platform/win32/win32_input_state.h"
+#include "platform/win32/win32_system_functions.h"
 #include "platform/win32/win32_window_class.h"
 
 namespace qm::win32 {
@@ -19,11 +20,12 @@ ProgressBar::ProgressBar(HWND parent, const Rect& bounds, bool smooth, WindowSin
                             bounds.top, bounds.width, bounds.height, parent, nullptr,
                             moduleInstance(), nullptr)) {
     if (!hwnd_) throw Exception("Cannot create the progress bar");
-    SetWindowSubclass(hwnd_, subclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    commonControls().setWindowSubclass(hwnd_, subclassProcedure, kSubclassId,
+                                       reinterpret_cast<DWORD_PTR>(this));
 }
 
 ProgressBar::~ProgressBar() {
-    RemoveWindowSubclass(hwnd_, subclassProcedure, kSubclassId);
+    commonControls().removeWindowSubclass(hwnd_, subclassProcedure, kSubclassId);
     DestroyWindow(hwnd_);
 }
 
@@ -43,7 +45,7 @@ void ProgressBar::setBounds(const Rect& bounds) {
 LRESULT CALLBACK ProgressBar::subclassProcedure(HWND hwnd, UINT message, WPARAM wParam,
                                                 LPARAM lParam, UINT_PTR, DWORD_PTR self) {
     if (message == WM_MOUSEMOVE) reinterpret_cast<ProgressBar*>(self)->onMouseMove(wParam, lParam);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return commonControls().defSubclassProc(hwnd, message, wParam, lParam);
 }
 
 void ProgressBar::onMouseMove(WPARAM wParam, LPARAM lParam) {

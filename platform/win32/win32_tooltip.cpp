@@ -1,8 +1,7 @@
 #include "platform/win32/win32_tooltip.h"
 
-#include <uxtheme.h>
-
 #include "platform/port/exception.h"
+#include "platform/win32/win32_system_functions.h"
 #include "platform/win32/win32_utf16.h"
 #include "platform/win32/win32_window_class.h"
 
@@ -22,7 +21,7 @@ Tooltip::Tooltip(HWND owner)
                             nullptr, moduleInstance(), nullptr)) {
     if (!hwnd_) throw Exception("Cannot create the tooltip window");
     // A themed tooltip ignores the text colour; the hint font's colour must show.
-    SetWindowTheme(hwnd_, L"", L"");
+    if (const auto setTheme = setWindowThemeFunction()) setTheme(hwnd_, L"", L"");
     SendMessageW(hwnd_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(kInitialDelayMs, 0));
     SendMessageW(hwnd_, TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(kAutoPopDelayMs, 0));
 }

@@ -28,7 +28,8 @@ APPSTREAM_ID = "org.example.quellmark.Quellmark"
 ICON_SIZES = (128, 96, 72, 64, 48, 32, 24, 16)
 SKIPPED = 77
 TOOLS = ("dpkg", "dpkg-deb", "lintian", "desktop-file-validate", "appstreamcli", "Xvfb",
-         "xsetroot", "xwininfo", "xdotool", "xprop", "ldd", "readelf", "file")
+         "xsetroot", "xwininfo", "xdotool", "xprop", "ldd", "readelf", "file",
+         "hardening-check")
 WINDOW_TIMEOUT = 20
 
 BIN = "/usr/bin/quellmark"
@@ -97,7 +98,8 @@ def check_control(checks, deb):
 
 
 def check_lintian(checks, deb):
-    r = run(["lintian", "--no-tag-display-limit", deb], timeout=300)
+    # Info tags too: lintian names missing hardening among them.
+    r = run(["lintian", "--display-info", "--no-tag-display-limit", deb], timeout=300)
     lines = [line for line in r.stdout.splitlines() if re.match(r"^[EWIPXO]: ", line)]
     for line in lines:
         print("      lintian: " + line)
@@ -105,6 +107,8 @@ def check_lintian(checks, deb):
     checks.expect(not errors and r.returncode == 0,
                   f"lintian reports no errors ({len(errors)} errors, "
                   f"{sum(line.startswith('W: ') for line in lines)} warnings)")
+    hardening = [line for line in lines if " hardening-" in line]
+    checks.expect(not hardening, f"lintian names no missing hardening {hardening}")
 
 
 def installed_files():
@@ -121,12 +125,23 @@ def check_installed_files(checks, source_dir, depends):
                      if files != expected else ""))
     checks.expect(os.access(BIN, os.X_OK), f"{BIN} is executable")
     checks.expect(", stripped" in run(["file", "-L", BIN]).stdout, f"{BIN} is stripped")
+    check_hardening(checks)
     for size in ICON_SIZES:
         path = f"{ICON_DIR}/{size}x{size}/apps/quellmark.png"
         if os.path.exists(path):
             w, h, _ = read_rgba(path)
             checks.expect((w, h) == (size, size), f"{path} is {w}x{h}")
     check_depends(checks, depends)
+
+
+def check_hardening(checks):
+    """Built as Debian builds its own packages: PIE, stack protector, fortified calls, read-only
+    relocations bound at start. Not control-flow protection: Debian 12's C start files carry no
+    mark of it, so no program linked there is marked (its own packages fail that check)."""
+    r = run(["hardening-check", "--nocfprotection", BIN])
+    for line in r.stdout.splitlines():
+        print("      " + line)
+    checks.expect(r.returncode == 0, f"hardening-check passes on {BIN} {r.stderr.strip()}")
 
 
 def check_depends(checks, depends):

@@ -1,5 +1,5 @@
 """The resources in the built program file: main icon, version block, manifest; and that the
-file needs no DLL besides the system's."""
+file imports only DLLs that Windows always takes from its own folder."""
 
 import os
 import re
@@ -25,9 +25,14 @@ VERSION_STRINGS = [
     ("ProductVersion", "1.0.0.0"),
     ("Comments", HOMEPAGE),
 ]
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "uxtheme.dll",
-               "msvcrt.dll", "advapi32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll",
-               "oleacc.dll"}
+# The KnownDLLs that Windows 7 and Windows 10 share: DLLs that are always taken from the system
+# folder, never from the program's. (shcore is one on Windows 10 only; the common controls,
+# OLEACC and UxTheme on none.)
+KNOWN_DLLS = {"advapi32.dll", "clbcatq.dll", "comdlg32.dll", "gdi32.dll", "imagehlp.dll",
+              "imm32.dll", "kernel32.dll", "msctf.dll", "msvcrt.dll", "normaliz.dll", "nsi.dll",
+              "ole32.dll", "oleaut32.dll", "psapi.dll", "rpcrt4.dll", "sechost.dll",
+              "setupapi.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "wldap32.dll",
+              "ws2_32.dll"}
 
 
 def resource(*selector):
@@ -123,12 +128,30 @@ class ProgramResources(unittest.TestCase):
                                  text=True).stdout
         self.assertEqual(len(re.findall(r"--type=24 ", listing)), 1, listing)
 
-    def test_needs_no_dll_beside_it(self):
+    def test_header_keeps_aslr_dep_and_relocations_and_holds_no_link_time(self):
+        dump = subprocess.run([OBJDUMP, "-p", PROGRAM], check=True, capture_output=True,
+                              text=True).stdout
+        flags = int(re.search(r"DllCharacteristics\s+([0-9a-f]+)", dump)[1], 16)
+        for bit, what in ((0x20, "high-entropy ASLR"), (0x40, "ASLR"), (0x100, "DEP")):
+            self.assertTrue(flags & bit, what)
+        relocations = re.search(r"Entry 5 [0-9a-f]+ ([0-9a-f]+) Base Relocation Directory", dump)
+        self.assertGreater(int(relocations[1], 16), 0, "relocations to move the image")
+        with open(PROGRAM, "rb") as f:
+            image = f.read(4096)
+        header = struct.unpack_from("<I", image, 0x3C)[0]
+        self.assertEqual(image[header:header + 4], b"PE\0\0")
+        self.assertEqual(struct.unpack_from("<I", image, header + 8)[0], 0, "link time stamp")
+
+    def test_imports_only_known_dlls(self):
+        """A DLL left beside the program under another name it imports would run inside it
+        before its first line: every other DLL is loaded at run time from the system folder."""
         dump = subprocess.run([OBJDUMP, "-p", PROGRAM], check=True, capture_output=True,
                               text=True).stdout
         imports = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
-        self.assertTrue(imports)
-        self.assertLessEqual(imports, SYSTEM_DLLS)
+        self.assertIn("kernel32.dll", imports)
+        self.assertEqual(imports - KNOWN_DLLS, set())
+        delayed = re.search(r"Entry d [0-9a-f]+ ([0-9a-f]+) Delay Import Directory", dump)
+        self.assertEqual(int(delayed[1], 16), 0, "no DLL loaded on first call by name")
         self.assertIn("subsystem\t\t00000002", dump.lower(), "a GUI program")
 
 

@@ -23,7 +23,8 @@ class GeneratedLocales : public ::testing::Test {
             const std::filesystem::path out = dir_ / (std::string(source) + ".UTF-8");
             const std::string command = std::string("localedef -i ") + source + " -f UTF-8 '" +
                                         out.string() + "' >/dev/null 2>&1";
-            std::system(command.c_str());
+            // Its status counts warnings about a source's data too; SetUp checks what it made.
+            [[maybe_unused]] const int status = std::system(command.c_str());
         }
         ::setenv("LOCPATH", dir_.c_str(), 1);
     }

@@ -1,0 +1,16 @@
+# Run by cpack once it has made the packages (still in its working folder, about to be copied
+# out): SHA256SUMS in the folder they are copied to, in the form `sha256sum -c` reads.
+set(sums "")
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(SHA256 "${package}" hash)
+    get_filename_component(name "${package}" NAME)
+    string(APPEND sums "${hash}  ${name}\n")
+endforeach()
+if(CPACK_OUTPUT_FILE_PREFIX)
+    set(folder "${CPACK_OUTPUT_FILE_PREFIX}")
+else()
+    set(folder "${CPACK_PACKAGE_DIRECTORY}")
+endif()
+if(sums)
+    file(WRITE "${folder}/SHA256SUMS" "${sums}")
+endif()
