@@ -12,6 +12,14 @@ from pathlib import Path
 # Wider than any count, so every text of the same fields has the same length.
 _FIELD_WIDTH = 16
 
+_GIB = 1024 * 1024  # in KiB
+# Two memory states of a 16 GiB machine whose every figure differs: used and total memory, the
+# page file.
+QUIET = {"MemTotal": 16 * _GIB, "MemFree": 12 * _GIB, "MemAvailable": 12 * _GIB,
+         "SwapTotal": 4 * _GIB, "SwapFree": 4 * _GIB}
+BUSY = {"MemTotal": 16 * _GIB, "MemFree": 1 * _GIB, "MemAvailable": 3 * _GIB,
+        "SwapTotal": 4 * _GIB, "SwapFree": 1 * _GIB}
+
 
 def meminfo_text(fields):
     """/proc/meminfo's layout for `fields`, name -> KiB, in the given order."""

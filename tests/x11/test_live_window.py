@@ -8,18 +8,12 @@ import unittest
 
 from harness import widget as w
 from harness.case import WidgetTestCase
-from harness.meminfo import meminfo_text
+from harness.meminfo import BUSY, QUIET, meminfo_text
 from harness.screenshot import Screenshot
 from harness.session import ROOT_COLOUR
 from harness.waiting import Timeout, sample, settled, wait_for
 
 SCREEN = (1920, 1080)
-_GIB = 1024 * 1024  # in KiB
-# Two memory states whose every figure differs: used and total memory, the page file.
-QUIET = {"MemTotal": 16 * _GIB, "MemFree": 12 * _GIB, "MemAvailable": 12 * _GIB,
-         "SwapTotal": 4 * _GIB, "SwapFree": 4 * _GIB}
-BUSY = {"MemTotal": 16 * _GIB, "MemFree": 1 * _GIB, "MemAvailable": 3 * _GIB,
-        "SwapTotal": 4 * _GIB, "SwapFree": 1 * _GIB}
 
 
 def blended_black(channel):
