@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/framework/application.h"
-#include "platform/port/bitmap.h"
 #include "platform/framework/form.h"
 #include "platform/framework/image.h"
 #include "platform/framework/label.h"
@@ -11,6 +11,7 @@
 #include "platform/framework/progress_bar.h"
 #include "platform/framework/timer.h"
 #include "platform/framework/xp_manifest.h"
+#include "platform/port/bitmap.h"
 #include "readout/readout.h"
 
 namespace qm {
@@ -60,12 +61,19 @@ class TForm1 : public TForm {
         std::uint8_t flag = 0;
     };
     const DragState& drag() const { return drag_; }
+    // A left-button drag that the window manager is to move: from the press until the pointer
+    // has gone `distance` from it, nothing moves; then the drag is handed over.
+    struct HandOver {
+        std::optional<int> distance;
+        bool done = false;
+    };
 
     Bitmap skinPicture;
     Bitmap aboutPicture;
 
   private:
     DragState drag_;
+    HandOver handOver_;
     Readout readout_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_x11_pointer.h"
 #include "platform/qt/qt_x11_shape.h"
+#include "platform/qt/qt_x11_system_move.h"
 
 namespace qm {
 
@@ -143,6 +144,14 @@ void QtWindow::setCapture(bool hold) {
     } else {
         releaseMouse();
     }
+}
+
+// Qt's own startSystemMove sends where the pointer is now, not where it was pressed, so the
+// window would end off by the pointer's travel before the hand-off.
+void QtWindow::startSystemMove(Point pressClient) {
+    setCapture(false);
+    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
+    x11StartSystemMove(static_cast<std::uint32_t>(winId()), device);
 }
 
 void QtWindow::cancelCapture() {

@@ -30,6 +30,8 @@ class QtWindow final : public QWidget {
     // The window's own move: not reported back as a move by someone else.
     void moveTo(Point topLeft);
     void setCapture(bool hold);
+    // The window manager moves the window under the left button from the press at `pressClient`.
+    void startSystemMove(Point pressClient);
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
