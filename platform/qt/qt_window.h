@@ -86,6 +86,10 @@ class QtWindow final : public QWidget {
     Point known_;
     // Polls, while a move by the window manager goes on, for its end.
     QTimer settle_;
+    // The window manager moves the window for a left-button drag handed to it, until the
+    // release; the last time it reported a position.
+    bool systemMove_ = false;
+    std::chrono::steady_clock::time_point lastReport_;
     QtScreenWatch screens_;
 };
 

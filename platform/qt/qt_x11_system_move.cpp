@@ -1,5 +1,6 @@
 #include "platform/qt/qt_x11_system_move.h"
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -38,15 +39,49 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
     return reply->atom;
 }
 
-bool serverIsXWayland(xcb_connection_t* connection) {
-    constexpr std::string_view kName = "XWAYLAND";
+constexpr std::string_view kXWayland = "XWAYLAND";
+
+bool hasXWaylandExtension(xcb_connection_t* connection) {
     const ReplyPtr<xcb_query_extension_reply_t> reply(
         xcb_query_extension_reply(
             connection,
-            xcb_query_extension(connection, static_cast<std::uint16_t>(kName.size()), kName.data()),
+            xcb_query_extension(connection, static_cast<std::uint16_t>(kXWayland.size()),
+                                kXWayland.data()),
             nullptr),
         &std::free);
     return reply && reply->present;
+}
+
+// XWayland before 23.1 has no extension of its own, but names every output after itself.
+bool hasXWaylandOutput(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (!randr || !randr->present) return false;
+    const ReplyPtr<xcb_randr_get_screen_resources_current_reply_t> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            connection, xcb_randr_get_screen_resources_current(connection, root), nullptr),
+        &std::free);
+    if (!resources) return false;
+    const xcb_randr_output_t* outputs =
+        xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        const ReplyPtr<xcb_randr_get_output_info_reply_t> info(
+            xcb_randr_get_output_info_reply(
+                connection,
+                xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp),
+                nullptr),
+            &std::free);
+        if (!info) continue;
+        const std::string_view name(
+            reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
+            static_cast<std::size_t>(xcb_randr_get_output_info_name_length(info.get())));
+        if (name.starts_with(kXWayland)) return true;
+    }
+    return false;
+}
+
+bool serverIsXWayland(xcb_connection_t* connection) {
+    return hasXWaylandExtension(connection) || hasXWaylandOutput(connection, rootOf(connection));
 }
 
 // The window manager's list, read now: a window manager that replaced another lists its own.
