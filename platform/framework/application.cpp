@@ -56,7 +56,7 @@ void TApplication::HandleException(const std::exception& error, ErrorSource sour
         ~Reset() { flag = false; }
     } reset{reporting_};
     // The same path as a platform's cancellation, so the handlers see the release.
-    if (mainForm_) mainForm_->sink().captureCancelled();
+    if (mainForm_) mainForm_->sink().notify(CaptureCancelled{});
     backend_.messageBox(errorReportText(message), title_, MessageIcon::Stop);
 }
 

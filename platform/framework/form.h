@@ -79,8 +79,10 @@ class TForm : public TComponent {
     // the press at this client point. The release still reaches that control, wherever it comes.
     void handDragToSystem(Point pressClient);
 
-    // What the backend calls, through sink(); the WindowSink calls of the same names.
+    // What the backend calls, through sink(): the calls that answer, of the same names, and
+    // notify(), which hands each event to the handler named after it.
     WindowSink& sink() { return sink_; }
+    void notify(const WindowEvent& event);
     void paint(Canvas& canvas, const Rect& dirty);
     void mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client);
     void mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client);

@@ -11,7 +11,7 @@ void HeadlessBackend::createWindow(WindowSink& windowSink, const Rect& bounds,
     windowCaption = caption;
     if (madeAtScale && *madeAtScale != scale) {
         scale = *madeAtScale;
-        sink->displayScaleChanged(scale, {bounds.left, bounds.top});
+        sink->notify(DisplayScaleChanged{scale, {bounds.left, bounds.top}});
     }
 }
 
@@ -29,14 +29,14 @@ void HeadlessBackend::resizeWindow(Size size) {
 void HeadlessBackend::moveByOthers(Point topLeft, bool settled) {
     windowBounds.left = topLeft.x;
     windowBounds.top = topLeft.y;
-    sink->windowMoved(topLeft, settled);
+    sink->notify(WindowMoved{topLeft, settled});
 }
 
 Point HeadlessBackend::proposeMove(Point topLeft) {
     const Point at = sink->moveProposed(topLeft);
     windowBounds.left = at.x;
     windowBounds.top = at.y;
-    sink->windowMoved(at, true);
+    sink->notify(WindowMoved{at, true});
     return at;
 }
 
@@ -44,12 +44,12 @@ void HeadlessBackend::changeMonitors(std::vector<Monitor> now, Rect primary) {
     monitors = std::move(now);
     displayOrigin = {primary.left, primary.top};
     displaySize = {primary.width, primary.height};
-    sink->screensChanged();
+    sink->notify(ScreensChanged{});
 }
 
 void HeadlessBackend::changeScale(DisplayScale now, Point topLeft) {
     scale = now;
-    sink->displayScaleChanged(now, topLeft);
+    sink->notify(DisplayScaleChanged{now, topLeft});
 }
 
 Rect HeadlessBackend::primaryDisplay() {

@@ -10,12 +10,12 @@
 
 #include "platform/port/accessible_child.h"
 #include "platform/port/bitmap.h"
-#include "platform/port/client_point.h"
 #include "platform/port/display_scale.h"
 #include "platform/port/font.h"
 #include "platform/port/geometry.h"
 #include "platform/port/input.h"
 #include "platform/port/memory_status.h"
+#include "platform/port/window_event.h"
 
 namespace qm {
 
@@ -31,49 +31,25 @@ class Canvas {
     virtual void drawText(Point at, std::string_view utf8, const FontRequest& font) = 0;
 };
 
-// The calls a backend makes into the platform-free window. Client coordinates are signed and
-// may lie outside the window while it holds the mouse. Sink calls never throw: the framework
-// reports an error raised inside one before the call returns, so no exception ever crosses the
-// platform's event dispatch.
+// The calls a backend makes into the platform-free window: notify() for what it only reports,
+// and the calls that answer something. Sink calls never throw: the framework reports an error
+// raised inside one before the call returns, so no exception ever crosses the platform's event
+// dispatch.
 class WindowSink {
   public:
     virtual ~WindowSink() = default;
+    virtual void notify(const WindowEvent& event) = 0;
     virtual void paint(Canvas& canvas, const Rect& dirty) = 0;
-    // A press that the platform counts as the second of a double-click carries kDouble.
-    virtual void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) = 0;
-    virtual void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) = 0;
-    virtual void mouseMove(ShiftState shift, ClientPoint client) = 0;
-    // Moves over the progress bar's child window, in the bar's own coordinates.
-    virtual void progressBarMouseMove(ShiftState shift, Point barLocal) = 0;
     // A key press while the window is active; true when it was consumed.
     virtual bool keyDown(int virtualKey, ShiftState shift) = 0;
-    // A context-menu request. From the mouse it follows the right-button release (mouseUp) over
-    // the window's visible part or over the progress bar, at that screen point; from the keyboard
-    // (menu key, or Shift+F10 that keyDown did not consume) it carries no point.
-    virtual void contextMenu(std::optional<Point> screen) = 0;
-    // The platform took the mouse away while the window held it.
-    virtual void captureCancelled() = 0;
-    // The desktop asks the application to close (taskbar, window manager).
-    virtual void closeRequested() = 0;
-    // The system announced a change of its settings (regional format among them).
-    virtual void settingsChanged() = 0;
     // The tooltip text for a client point; empty for none. Asked when a tooltip is about to show.
     virtual std::string hintAt(Point client) = 0;
     // A move that the framework did not ask for is about to take effect, on a platform that lets
     // it be changed first (the system's move loop, another program): returns where the window
     // goes instead.
     virtual Point moveProposed(Point topLeft) = 0;
-    // Where the window now is, whoever moved it. `settled` is false while someone else is still
-    // moving it (the window manager's move under the pointer): the position is taken as it is,
-    // and corrected by the report that ends the move.
-    virtual void windowMoved(Point topLeft, bool settled) = 0;
-    // The set of monitors, or the size of one, changed.
-    virtual void screensChanged() = 0;
     // What a screen reader finds in the window, as it is now: the figure texts, then the bar.
     virtual std::vector<AccessibleChild> accessibleChildren() = 0;
-    // The window now shows at another display scale (it reached a monitor of another resolution,
-    // or it was made on one), its top-left corner to go to `topLeft` in that scale's pixels.
-    virtual void displayScaleChanged(DisplayScale scale, Point topLeft) = 0;
 };
 
 struct MenuEntry {

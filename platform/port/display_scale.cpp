@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/port/client_point.h"
+
 namespace qm {
 
 int DisplayScale::toDevice(int design) const {
@@ -55,6 +57,13 @@ FontRequest DisplayScale::toDesign(const FontRequest& device) const {
     FontRequest design = device;
     const int size = std::max(1, toDesign(std::abs(device.height)));
     design.height = device.height < 0 ? -size : size;
+    return design;
+}
+
+ClientPoint DisplayScale::toDesign(const ClientPoint& device) const {
+    ClientPoint design{toDesign(device.at), device.device,
+                       DisplayScale(device.scale.factor() * scale_)};
+    if (device.screen) design.screen = toDesign(*device.screen);
     return design;
 }
 

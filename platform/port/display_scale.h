@@ -5,6 +5,8 @@
 
 namespace qm {
 
+struct ClientPoint;
+
 // The mapping between the framework's design pixels and a display's device pixels, for a
 // display scale of 1 or more. A design coordinate goes to the nearest device pixel; rectangles
 // map their edges, so that neighbours still tile. A device pixel goes back to the design pixel
@@ -32,6 +34,9 @@ class DisplayScale {
     Rect toDesign(const Rect& device) const;
     // The font's pixel height taken back, never below one.
     FontRequest toDesign(const FontRequest& device) const;
+    // A pointer position with every field in design pixels: its device pixel stays as it is,
+    // now shown at this scale on top of the one it was shown at.
+    ClientPoint toDesign(const ClientPoint& device) const;
     // The smallest design rectangle whose device rectangle covers `device`.
     Rect covering(const Rect& device) const;
 

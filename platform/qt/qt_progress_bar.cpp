@@ -96,13 +96,13 @@ void QtProgressBar::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const bool over = rect().contains(toQPoint(pixelAt(event->position())));
     if (event->button() == Qt::RightButton && over)
-        sink_.contextMenu(pixelAt(event->globalPosition()));
+        sink_.notify(ContextMenu{pixelAt(event->globalPosition())});
 }
 
 void QtProgressBar::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    sink_.progressBarMouseMove(shiftStateOf(event->modifiers(), event->buttons()),
-                               pixelAt(event->position()));
+    sink_.notify(ProgressBarMouseMove{shiftStateOf(event->modifiers(), event->buttons()),
+                                      pixelAt(event->position())});
 }
 
 }  // namespace qm

@@ -41,7 +41,7 @@ QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const R
       fonts_(fonts),
       bitmaps_(bitmaps),
       known_{bounds.left, bounds.top},
-      screens_([this] { sink_.screensChanged(); }) {
+      screens_([this] { sink_.notify(ScreensChanged{}); }) {
     settle_.setInterval(kSettlePollMs);
     connect(&settle_, &QTimer::timeout, this, &QtWindow::settleMove);
     setWindowTitle(caption);
@@ -96,7 +96,7 @@ void QtWindow::reportMove(Point at) {
     known_ = at;
     lastReport_ = std::chrono::steady_clock::now();
     const bool held = pointerButtonHeld();
-    sink_.windowMoved(at, !held);
+    sink_.notify(WindowMoved{at, !held});
     if (held) {
         settle_.start();
     } else {
@@ -113,7 +113,7 @@ void QtWindow::settleMove() {
     }
     settle_.stop();
     known_ = toPoint(pos());
-    sink_.windowMoved(known_, true);
+    sink_.notify(WindowMoved{known_, true});
 }
 
 void QtWindow::followDevicePixelRatio() {
@@ -169,7 +169,7 @@ void QtWindow::startSystemMove(Point pressClient) {
 void QtWindow::cancelCapture() {
     captured_ = false;
     releaseMouse();
-    sink_.captureCancelled();
+    sink_.notify(CaptureCancelled{});
 }
 
 void QtWindow::setHelpCursorArea(const Rect& client) {
@@ -248,7 +248,7 @@ void QtWindow::press(QMouseEvent& event, ShiftState extra) {
     const auto button = mouseButtonOf(event.button());
     if (!button) return;
     const ShiftState shift = shiftStateOf(event.modifiers(), event.buttons()) | extra;
-    sink_.mouseDown(*button, shift, clientPointAt(event.position()));
+    sink_.notify(MouseDown{*button, shift, clientPointAt(event.position())});
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
@@ -267,16 +267,16 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (!button) return;
     if (*button == MouseButton::Left) systemMove_ = false;
     const ClientPoint client = clientPointAt(event->position());
-    sink_.mouseUp(*button, shiftStateOf(event->modifiers(), event->buttons()), client);
+    sink_.notify(MouseUp{*button, shiftStateOf(event->modifiers(), event->buttons()), client});
     if (*button == MouseButton::Right && overVisiblePart(client))
-        sink_.contextMenu(pixelAt(event->globalPosition()));
+        sink_.notify(ContextMenu{pixelAt(event->globalPosition())});
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* event) {
     ClientPoint client = clientPointAt(event->position());
     client.screen = pixelAt(event->globalPosition());
     updateCursor(client.at);
-    sink_.mouseMove(shiftStateOf(event->modifiers(), event->buttons()), client);
+    sink_.notify(MouseMove{shiftStateOf(event->modifiers(), event->buttons()), client});
 }
 
 void QtWindow::keyPressEvent(QKeyEvent* event) {
@@ -284,13 +284,13 @@ void QtWindow::keyPressEvent(QKeyEvent* event) {
     if (virtualKey == 0) return;
     const ShiftState shift = shiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
     if (sink_.keyDown(virtualKey, shift)) return;
-    if (requestsContextMenu(virtualKey, shift)) sink_.contextMenu(std::nullopt);
+    if (requestsContextMenu(virtualKey, shift)) sink_.notify(ContextMenu{std::nullopt});
 }
 
 // A close request from the desktop: the program decides how to end.
 void QtWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    sink_.closeRequested();
+    sink_.notify(CloseRequested{});
 }
 
 }  // namespace qm

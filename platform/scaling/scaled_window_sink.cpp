@@ -1,5 +1,8 @@
 #include "platform/scaling/scaled_window_sink.h"
 
+#include <variant>
+
+#include "platform/port/client_point.h"
 #include "platform/scaling/scaled_canvas.h"
 
 namespace qm {
@@ -14,45 +17,31 @@ void ScaledWindowSink::paint(Canvas& canvas, const Rect& dirty) {
     design_->paint(scaled, scale_.covering(dirty));
 }
 
-ClientPoint ScaledWindowSink::toDesign(const ClientPoint& client) const {
-    return {scale_.toDesign(client.at), client.device,
-            DisplayScale(client.scale.factor() * scale_.factor())};
-}
-
-void ScaledWindowSink::mouseDown(MouseButton button, ShiftState shift, ClientPoint client) {
-    design_->mouseDown(button, shift, toDesign(client));
-}
-
-void ScaledWindowSink::mouseUp(MouseButton button, ShiftState shift, ClientPoint client) {
-    design_->mouseUp(button, shift, toDesign(client));
-}
-
-void ScaledWindowSink::mouseMove(ShiftState shift, ClientPoint client) {
-    design_->mouseMove(shift, toDesign(client));
-}
-
-void ScaledWindowSink::progressBarMouseMove(ShiftState shift, Point barLocal) {
-    design_->progressBarMouseMove(shift, scale_.toDesign(barLocal));
+// Every point an event carries goes to design pixels. A change of scale resizes the window for
+// the new scale first, and its position is in the new scale's pixels.
+void ScaledWindowSink::notify(const WindowEvent& event) {
+    WindowEvent design = event;
+    std::visit(Overloaded{
+                   [&](MouseDown& e) { e.client = scale_.toDesign(e.client); },
+                   [&](MouseUp& e) { e.client = scale_.toDesign(e.client); },
+                   [&](MouseMove& e) { e.client = scale_.toDesign(e.client); },
+                   [&](ProgressBarMouseMove& e) { e.barLocal = scale_.toDesign(e.barLocal); },
+                   [&](ContextMenu& e) {
+                       if (e.screen) e.screen = scale_.toDesign(*e.screen);
+                   },
+                   [&](WindowMoved& e) { e.topLeft = scale_.toDesign(e.topLeft); },
+                   [&](DisplayScaleChanged& e) {
+                       rescale_(e.scale);
+                       e.topLeft = e.scale.toDesign(e.topLeft);
+                   },
+                   [](auto&) {},
+               },
+               design);
+    design_->notify(design);
 }
 
 bool ScaledWindowSink::keyDown(int virtualKey, ShiftState shift) {
     return design_->keyDown(virtualKey, shift);
-}
-
-void ScaledWindowSink::contextMenu(std::optional<Point> screen) {
-    design_->contextMenu(screen ? std::optional(scale_.toDesign(*screen)) : std::nullopt);
-}
-
-void ScaledWindowSink::captureCancelled() {
-    design_->captureCancelled();
-}
-
-void ScaledWindowSink::closeRequested() {
-    design_->closeRequested();
-}
-
-void ScaledWindowSink::settingsChanged() {
-    design_->settingsChanged();
 }
 
 std::string ScaledWindowSink::hintAt(Point client) {
@@ -65,19 +54,6 @@ Point ScaledWindowSink::moveProposed(Point topLeft) {
     const Point proposed = scale_.toDesign(topLeft);
     const Point at = design_->moveProposed(proposed);
     return at == proposed ? topLeft : scale_.toDevice(at);
-}
-
-void ScaledWindowSink::windowMoved(Point topLeft, bool settled) {
-    design_->windowMoved(scale_.toDesign(topLeft), settled);
-}
-
-void ScaledWindowSink::screensChanged() {
-    design_->screensChanged();
-}
-
-void ScaledWindowSink::displayScaleChanged(DisplayScale scale, Point topLeft) {
-    rescale_(scale);
-    design_->displayScaleChanged(scale, scale.toDesign(topLeft));
 }
 
 std::vector<AccessibleChild> ScaledWindowSink::accessibleChildren() {

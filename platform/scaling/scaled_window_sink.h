@@ -20,27 +20,14 @@ class ScaledWindowSink final : public WindowSink {
 
     void wrap(WindowSink& design) { design_ = &design; }
 
+    void notify(const WindowEvent& event) override;
     void paint(Canvas& canvas, const Rect& dirty) override;
-    void mouseDown(MouseButton button, ShiftState shift, ClientPoint client) override;
-    void mouseUp(MouseButton button, ShiftState shift, ClientPoint client) override;
-    void mouseMove(ShiftState shift, ClientPoint client) override;
-    void progressBarMouseMove(ShiftState shift, Point barLocal) override;
     bool keyDown(int virtualKey, ShiftState shift) override;
-    void contextMenu(std::optional<Point> screen) override;
-    void captureCancelled() override;
-    void closeRequested() override;
-    void settingsChanged() override;
     std::string hintAt(Point client) override;
     Point moveProposed(Point topLeft) override;
-    void windowMoved(Point topLeft, bool settled) override;
-    void screensChanged() override;
-    void displayScaleChanged(DisplayScale scale, Point topLeft) override;
     std::vector<AccessibleChild> accessibleChildren() override;
 
   private:
-    // The point in design pixels; its device pixel is kept, at the scale it is shown at.
-    ClientPoint toDesign(const ClientPoint& client) const;
-
     const DisplayScale& scale_;
     std::function<void(DisplayScale)> rescale_;
     WindowSink* design_ = nullptr;

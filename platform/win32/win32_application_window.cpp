@@ -72,7 +72,7 @@ LRESULT ApplicationWindow::onSize(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ApplicationWindow::onClose() {
-    if (sink_) sink_->closeRequested();
+    if (sink_) sink_->notify(CloseRequested{});
     return 0;
 }
 

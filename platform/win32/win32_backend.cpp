@@ -78,7 +78,7 @@ void Win32Backend::createWindow(WindowSink& sink, const Rect& bounds, const std:
     // Made on a monitor of another resolution than the one it was placed for (the system's
     // changed without signing out, say): the sink sizes and places it for this one.
     if (const auto made = displayScale(); made != placedFor)
-        sink.displayScaleChanged(made, window_->topLeft());
+        sink.notify(DisplayScaleChanged{made, window_->topLeft()});
 }
 
 void Win32Backend::showWindow() {

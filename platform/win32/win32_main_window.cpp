@@ -103,7 +103,7 @@ void MainWindow::createProgressBar(const Rect& bounds, bool smooth) {
 // The sink sizes the window for the new resolution and places it; its icon is taken again.
 LRESULT MainWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-    sink_.displayScaleChanged(scaleOfDpi(HIWORD(wParam)), {suggested.left, suggested.top});
+    sink_.notify(DisplayScaleChanged{scaleOfDpi(HIWORD(wParam)), {suggested.left, suggested.top}});
     applyMainIcon(hwnd_);
     return 0;
 }
@@ -207,12 +207,12 @@ LRESULT MainWindow::OnPaint() {
 LRESULT MainWindow::OnButtonDown(MouseButton button, WPARAM wParam, LPARAM lParam, bool isDouble) {
     ShiftState shift = mouseShiftState(wParam, altKeyDown());
     if (isDouble) shift |= kDouble;
-    sink_.mouseDown(button, shift, pointOf(lParam));
+    sink_.notify(MouseDown{button, shift, pointOf(lParam)});
     return 0;
 }
 
 LRESULT MainWindow::OnButtonUp(MouseButton button, WPARAM wParam, LPARAM lParam) {
-    sink_.mouseUp(button, mouseShiftState(wParam, altKeyDown()), pointOf(lParam));
+    sink_.notify(MouseUp{button, mouseShiftState(wParam, altKeyDown()), pointOf(lParam)});
     // The default handling of the right release raises WM_CONTEXTMENU, after the release.
     if (button == MouseButton::Right) return DefWindowProcW(hwnd_, WM_RBUTTONUP, wParam, lParam);
     return 0;
@@ -220,7 +220,7 @@ LRESULT MainWindow::OnButtonUp(MouseButton button, WPARAM wParam, LPARAM lParam)
 
 LRESULT MainWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const Point client = pointOf(lParam);
-    sink_.mouseMove(mouseShiftState(wParam, altKeyDown()), client);
+    sink_.notify(MouseMove{mouseShiftState(wParam, altKeyDown()), client});
     tooltip_->onOwnerMouseMove(client, sink_);
     return 0;
 }
@@ -228,9 +228,9 @@ LRESULT MainWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 LRESULT MainWindow::OnContextMenu(LPARAM lParam) {
     // From the keyboard the request carries no position.
     if (lParam == -1) {
-        sink_.contextMenu(std::nullopt);
+        sink_.notify(ContextMenu{std::nullopt});
     } else {
-        sink_.contextMenu(pointOf(lParam));
+        sink_.notify(ContextMenu{pointOf(lParam)});
     }
     return 0;
 }
@@ -244,7 +244,7 @@ LRESULT MainWindow::OnCancelMode() {
 LRESULT MainWindow::OnCaptureChanged(LPARAM lParam) {
     if (holdingMouse_ && reinterpret_cast<HWND>(lParam) != hwnd_) {
         holdingMouse_ = false;
-        sink_.captureCancelled();
+        sink_.notify(CaptureCancelled{});
     }
     return 0;
 }
@@ -267,14 +267,14 @@ LRESULT MainWindow::OnNotify(LPARAM lParam) {
 }
 
 LRESULT MainWindow::OnSettingChange() {
-    sink_.settingsChanged();
+    sink_.notify(SettingsChanged{});
     return 0;
 }
 
 LRESULT MainWindow::OnClose() {
     // Never destroyed by default handling: a close (Alt+F4, the window manager) is a request to
     // the application.
-    sink_.closeRequested();
+    sink_.notify(CloseRequested{});
     return 0;
 }
 
@@ -311,12 +311,12 @@ LRESULT MainWindow::OnWindowPosChanging(LPARAM lParam) {
 
 LRESULT MainWindow::OnWindowPosChanged(LPARAM lParam) {
     const auto& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
-    if (movesTheWindow(hwnd_, pos)) sink_.windowMoved({pos.x, pos.y}, true);
+    if (movesTheWindow(hwnd_, pos)) sink_.notify(WindowMoved{{pos.x, pos.y}, true});
     return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGED, 0, lParam);
 }
 
 LRESULT MainWindow::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
-    sink_.screensChanged();
+    sink_.notify(ScreensChanged{});
     return DefWindowProcW(hwnd_, WM_DISPLAYCHANGE, wParam, lParam);
 }
 

@@ -47,8 +47,8 @@ LRESULT CALLBACK ProgressBar::subclassProcedure(HWND hwnd, UINT message, WPARAM 
 }
 
 void ProgressBar::onMouseMove(WPARAM wParam, LPARAM lParam) {
-    sink_.progressBarMouseMove(mouseShiftState(wParam, altKeyDown()),
-                               {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    sink_.notify(ProgressBarMouseMove{mouseShiftState(wParam, altKeyDown()),
+                                      {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
 }
 
 }  // namespace qm::win32

@@ -1,7 +1,10 @@
 # Fails when a source file includes across a layer the wrong way. The arrows run
-#   app -> widget -> readout, resources -> platform core <- backends
-# and a backend sees the core and itself only (the Qt backend also the Linux system sources).
-# Test code (tests/, bench/, a backend's tests/) may include anything.
+#   app -> widget -> readout, resources -> platform <- backends
+# and inside platform/ by role: port (what a backend speaks) <- scaling (the display-scaling
+# seam) <- framework (what the widget is written against). A backend sees the port and itself
+# only; the Qt and Win32 backends also the scaling seam, where their factories wrap themselves
+# (Qt also the Linux system sources). Test code (tests/, bench/, a backend's tests/) may include
+# anything.
 #   cmake -DQM_ROOT=<source tree> -P check_layering.cmake
 # Reads the sources only, so it runs right after configuring.
 
@@ -12,15 +15,13 @@ if(NOT QM_ROOT)
 endif()
 
 # Layer of a path relative to the root ("platform/qt/qt_window.cpp" -> "qt"); empty for a path
-# that belongs to no layer.
+# that belongs to no layer. A file right in platform/ is "platform": it has no role yet.
 function(qm_layer_of path out)
     set(layer "")
-    if(path MATCHES "^platform/(port|scaling|framework)/")
-        set(layer core)
-    elseif(path MATCHES "^platform/(qt|win32|headless|linux)/")
+    if(path MATCHES "^platform/(port|scaling|framework|qt|win32|headless|linux)/")
         set(layer ${CMAKE_MATCH_1})
     elseif(path MATCHES "^platform/[^/]+$")
-        set(layer core)
+        set(layer platform)
     elseif(path MATCHES "^(app|widget|readout|resources)/")
         set(layer ${CMAKE_MATCH_1})
     endif()
@@ -28,15 +29,17 @@ function(qm_layer_of path out)
 endfunction()
 
 # What each layer may include besides itself, and why not more.
-set(qm_allowed_core "")
-set(qm_allowed_linux core)
-set(qm_allowed_headless core)
-set(qm_allowed_qt core linux)
-set(qm_allowed_win32 core)
-set(qm_allowed_readout core)
-set(qm_allowed_resources core)
-set(qm_allowed_widget core readout resources)
-set(qm_allowed_app core widget)
+set(qm_allowed_port "")
+set(qm_allowed_scaling port)
+set(qm_allowed_framework port scaling)
+set(qm_allowed_linux port)
+set(qm_allowed_headless port)
+set(qm_allowed_qt port scaling linux)
+set(qm_allowed_win32 port scaling)
+set(qm_allowed_readout port scaling framework)
+set(qm_allowed_resources port scaling framework)
+set(qm_allowed_widget port scaling framework readout resources)
+set(qm_allowed_app port scaling framework widget)
 
 # System headers that only one backend may include: the platform-free layers see neither
 # toolkit.
@@ -58,6 +61,12 @@ set(qm_faults 0)
 foreach(source IN LISTS qm_sources)
     qm_layer_of(${source} layer)
     if(NOT layer)
+        continue()
+    endif()
+    if(layer STREQUAL "platform")
+        message(STATUS "layering: ${source} is right in platform/: "
+                       "it belongs in port/, scaling/ or framework/")
+        math(EXPR qm_faults "${qm_faults} + 1")
         continue()
     endif()
     set(allowed ${layer} ${qm_allowed_${layer}})

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <chrono>
 
+#include "platform/port/testing/recording_sink.h"
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_tooltips.h"
-#include "recording_sink.h"
 
 namespace qm {
 namespace {

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/port/testing/recording_sink.h"
 #include "platform/qt/qt_window.h"
-#include "platform/qt/tests/recording_sink.h"
 
 namespace qm {
 namespace {

@@ -11,8 +11,8 @@
 #include <QToolTip>
 #include <functional>
 
+#include "platform/port/testing/recording_sink.h"
 #include "platform/qt/qt_progress_bar.h"
-#include "platform/qt/tests/recording_sink.h"
 
 namespace qm {
 namespace {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "platform/port/testing/recording_sink.h"
 #include "platform/win32/win32_backend.h"
 
 namespace qm::win32 {
@@ -14,71 +17,27 @@ namespace {
 // Not the program's own, so that the classes found below are the ones the identity named.
 const ProgramIdentity kTestProgram{.name = "qmtest", .displayName = "QmTest"};
 
-// Records what the backend delivers.
-struct Recorder : WindowSink, TimerSink {
-    struct Mouse {
-        char kind;
-        MouseButton button;
-        ShiftState shift;
-        Point at;
-    };
+// Records what the backend delivers; a close request ends the loop, and a proposed move onto an
+// x of 1587 goes to 1592 instead, as a snap would.
+struct Recorder : RecordingSink, TimerSink {
     Backend* backend = nullptr;
-    std::vector<Mouse> mouse;
-    std::vector<std::optional<Point>> menus;
-    std::vector<Point> barMoves;
-    std::vector<int> keys;
-    bool consumeKeys = false;
-    int cancelled = 0;
-    int closes = 0;
-    int settings = 0;
     int ticks = 0;
     int quitAfterTicks = 0;
-    std::vector<Point> proposed;
-    std::vector<Point> moved;
-    int screenChanges = 0;
-    std::vector<std::pair<double, Point>> scaleChanges;
 
-    void paint(Canvas&, const Rect&) override {}
-    void mouseDown(MouseButton b, ShiftState s, ClientPoint p) override {
-        mouse.push_back({'d', b, s, p.at});
+    void notify(const WindowEvent& event) override {
+        RecordingSink::notify(event);
+        if (std::holds_alternative<CloseRequested>(event)) backend->quit(0);
     }
-    void mouseUp(MouseButton b, ShiftState s, ClientPoint p) override {
-        mouse.push_back({'u', b, s, p.at});
-    }
-    void mouseMove(ShiftState s, ClientPoint p) override {
-        mouse.push_back({'m', MouseButton::Left, s, p.at});
-    }
-    void progressBarMouseMove(ShiftState, Point p) override { barMoves.push_back(p); }
-    bool keyDown(int key, ShiftState) override {
-        keys.push_back(key);
-        return consumeKeys;
-    }
-    void contextMenu(std::optional<Point> at) override { menus.push_back(at); }
-    void captureCancelled() override { ++cancelled; }
-    void closeRequested() override {
-        ++closes;
-        backend->quit(0);
-    }
-    void settingsChanged() override { ++settings; }
-    std::string hintAt(Point) override { return {}; }
-    // Stands in for the snap: moves an x of 1587 onto 1592.
     Point moveProposed(Point p) override {
-        proposed.push_back(p);
+        RecordingSink::moveProposed(p);
         return p.x == 1587 ? Point{1592, p.y} : p;
-    }
-    void windowMoved(Point p, bool settled) override {
-        moved.push_back(p);
-        EXPECT_TRUE(settled);
-    }
-    void screensChanged() override { ++screenChanges; }
-    std::vector<AccessibleChild> accessibleChildren() override { return {}; }
-    void displayScaleChanged(DisplayScale scale, Point at) override {
-        scaleChanges.emplace_back(scale.factor(), at);
     }
     void timerTick() override {
         if (++ticks == quitAfterTicks) backend->quit(7);
     }
 };
+
+using Calls = std::vector<std::string>;
 
 class Win32WindowTest : public ::testing::Test {
   protected:
@@ -108,16 +67,14 @@ TEST_F(Win32WindowTest, TheWindowTakesItsDeviceBoundsAndReportsAChangeOfResoluti
     GetWindowRect(main, &r);
     EXPECT_EQ((Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}),
               (Rect{100, 120, 328, 143}));
-    EXPECT_TRUE(sink.scaleChanges.empty());
+    EXPECT_EQ(sink.only("scale"), Calls{});
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(backend.displayScale().factor(), dpi / 96.0);
     RECT suggested{300, 200, 300 + 492, 200 + 215};
     SendMessageW(main, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-    ASSERT_EQ(sink.scaleChanges.size(), 1u);
-    EXPECT_EQ(sink.scaleChanges[0].first, 1.5);
-    EXPECT_EQ(sink.scaleChanges[0].second, (Point{300, 200}));
+    EXPECT_EQ(sink.only("scale"), Calls{"scale 1.5 300,200"});
 }
 
 TEST_F(Win32WindowTest, LayeredPopupOwnedByTheTitledApplicationWindow) {
@@ -164,16 +121,15 @@ TEST_F(Win32WindowTest, AMoveByOthersIsAdjustedBeforeItTakesEffectAndReported) {
     GetWindowRect(main, &r);
     EXPECT_EQ(r.left, 1592);
     EXPECT_EQ(r.top, 500);
-    EXPECT_EQ(sink.proposed, (std::vector<Point>{{1587, 500}}));
-    EXPECT_EQ(sink.moved, (std::vector<Point>{{1592, 500}}));
+    const Calls once{"propose 1587,500", "moved 1592,500"};
+    EXPECT_EQ(sink.calls, once);
     SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    EXPECT_EQ(sink.proposed.size(), 1u);
-    EXPECT_EQ(sink.moved.size(), 1u);
+    EXPECT_EQ(sink.calls, once);
 }
 
 TEST_F(Win32WindowTest, ADisplayChangeIsReported) {
     SendMessageW(main, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
-    EXPECT_EQ(sink.screenChanges, 1);
+    EXPECT_EQ(sink.only("screens"), Calls{"screens"});
 }
 
 TEST_F(Win32WindowTest, MouseMessagesArriveWithSignedPointsAndTheirState) {
@@ -182,43 +138,29 @@ TEST_F(Win32WindowTest, MouseMessagesArriveWithSignedPointsAndTheirState) {
     SendMessageW(main, WM_LBUTTONUP, 0, MAKELPARAM(400, -1));
     SendMessageW(main, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(11, 21));
     SendMessageW(main, WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(12, 22));
-    ASSERT_EQ(sink.mouse.size(), 5u);
-    EXPECT_EQ(sink.mouse[0].kind, 'd');
-    EXPECT_EQ(sink.mouse[0].shift, kLeftButton);
-    EXPECT_EQ(sink.mouse[1].at, (Point{-5, -7}));
-    EXPECT_EQ(sink.mouse[1].shift, kLeftButton | kShift);
-    EXPECT_EQ(sink.mouse[2].kind, 'u');
-    EXPECT_EQ(sink.mouse[2].at, (Point{400, -1}));
-    EXPECT_EQ(sink.mouse[3].shift, kLeftButton | kDouble);
-    EXPECT_EQ(sink.mouse[4].button, MouseButton::Right);
-    EXPECT_EQ(sink.mouse[4].shift, kRightButton | kDouble);
+    // Shift states: kLeftButton 8, kShift 1, kRightButton 16, kDouble 64.
+    EXPECT_EQ(sink.calls, (Calls{"down L 8 10,20", "move 9 -5,-7", "up L 0 400,-1",
+                                 "down L 72 11,21", "down R 80 12,22"}));
 }
 
 TEST_F(Win32WindowTest, RightReleaseThenContextMenuAtTheScreenPoint) {
     SendMessageW(main, WM_RBUTTONUP, 0, MAKELPARAM(30, 40));
-    ASSERT_EQ(sink.mouse.size(), 1u);
-    EXPECT_EQ(sink.mouse[0].kind, 'u');
-    ASSERT_EQ(sink.menus.size(), 1u);
-    EXPECT_EQ(sink.menus[0], (Point{130, 160}));
     SendMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), -1);
-    ASSERT_EQ(sink.menus.size(), 2u);
-    EXPECT_EQ(sink.menus[1], std::nullopt);
     // The bar hands its request to the window.
     SendMessageW(bar(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar()), MAKELPARAM(150, 170));
-    ASSERT_EQ(sink.menus.size(), 3u);
-    EXPECT_EQ(sink.menus[2], (Point{150, 170}));
+    EXPECT_EQ(sink.calls, (Calls{"up R 0 30,40", "menu 130,160", "menu keyboard", "menu 150,170"}));
 }
 
 TEST_F(Win32WindowTest, CancelledHoldIsReportedOnceAndOwnReleaseNever) {
     backend.setCapture(true);
     EXPECT_EQ(GetCapture(), main);
     SendMessageW(main, WM_CANCELMODE, 0, 0);
-    EXPECT_EQ(sink.cancelled, 1);
+    EXPECT_EQ(sink.only("cancelled"), Calls{"cancelled"});
     EXPECT_EQ(GetCapture(), nullptr);
     backend.setCapture(true);
     backend.setCapture(false);
     EXPECT_EQ(GetCapture(), nullptr);
-    EXPECT_EQ(sink.cancelled, 1);
+    EXPECT_EQ(sink.only("cancelled"), Calls{"cancelled"});
 }
 
 TEST_F(Win32WindowTest, ProgressBarIsSmoothTakesItsValuesAndReportsMoves) {
@@ -229,16 +171,14 @@ TEST_F(Win32WindowTest, ProgressBarIsSmoothTakesItsValuesAndReportsMoves) {
     EXPECT_EQ(SendMessageW(bar(), PBM_GETPOS, 0, 0), 250);
     EXPECT_EQ(SendMessageW(bar(), PBM_GETRANGE, FALSE, 0), 1000);
     SendMessageW(bar(), WM_MOUSEMOVE, 0, MAKELPARAM(7, -2));
-    ASSERT_EQ(sink.barMoves.size(), 1u);
-    EXPECT_EQ(sink.barMoves[0], (Point{7, -2}));
+    EXPECT_EQ(sink.only("bar"), Calls{"bar move 0 7,-2"});
 }
 
 TEST_F(Win32WindowTest, SettingsChangeAndCloseRequestsReachTheSink) {
     SendMessageW(main, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    EXPECT_EQ(sink.settings, 1);
     SendMessageW(application, WM_CLOSE, 0, 0);
     SendMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(sink.closes, 2);
+    EXPECT_EQ(sink.calls, (Calls{"settings", "close", "close"}));
     EXPECT_TRUE(IsWindow(main)) << "a close request destroys nothing";
 }
 
@@ -250,15 +190,17 @@ TEST_F(Win32WindowTest, ConsumedKeysAreNotDispatched) {
     ASSERT_EQ(GetActiveWindow(), main);
     constexpr LPARAM kAltDown = LPARAM(1) << 29;
     for (const bool consume : {true, false}) {
-        sink.consumeKeys = consume;
-        sink.closes = 0;
+        sink.consumedKey = consume ? VK_F4 : 0;
+        sink.calls.clear();
         PostMessageW(main, WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
         PostMessageW(main, WM_NULL, 0, 0);
         if (consume) PostQuitMessage(0);
         EXPECT_EQ(backend.run(), 0);
-        EXPECT_EQ(sink.closes, consume ? 0 : 1) << consume;
+        const Calls keys = sink.only("key");
+        ASSERT_EQ(keys.size(), 1u) << consume;
+        EXPECT_TRUE(keys[0].starts_with("key 115 ")) << keys[0];
+        EXPECT_EQ(sink.only("close").size(), consume ? 0u : 1u) << consume;
     }
-    EXPECT_EQ(sink.keys, (std::vector<int>{VK_F4, VK_F4}));
 }
 
 TEST_F(Win32WindowTest, TimersTickThroughTheLoopUntilStopped) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "platform/port/client_point.h"
 #include "platform/scaling/scaled_canvas.h"
 #include "platform/scaling/scaled_pictures.h"
+#include "platform/scaling/scaled_window_sink.h"
 
 namespace qm {
 namespace {
@@ -53,6 +57,61 @@ TEST(DisplayScale, FontHeightsScaleKeepingTheirSign) {
     EXPECT_EQ(scale.toDevice(FontRequest{"Trebuchet MS", -11, kLime, true}).height, -17);
     EXPECT_EQ(scale.toDevice(FontRequest{"Tahoma", 13, kRed, true}).height, 20);
     EXPECT_EQ(scale.toDevice(FontRequest{"Tahoma", -11, kRed, true}).face, "Tahoma");
+}
+
+// Keeps the last event that reached it.
+struct LastEvent final : WindowSink {
+    std::optional<WindowEvent> event;
+    void notify(const WindowEvent& e) override { event = e; }
+    void paint(Canvas&, const Rect&) override {}
+    bool keyDown(int, ShiftState) override { return false; }
+    std::string hintAt(Point) override { return {}; }
+    Point moveProposed(Point p) override { return p; }
+    std::vector<AccessibleChild> accessibleChildren() override { return {}; }
+};
+
+// Below the seam at 1.5 every point an event carries is in device pixels; above it, in design
+// pixels, the pointer's device pixel kept and the screen point mapped with the rest.
+TEST(ScaledWindowSink, EveryPointOfAnEventReachesTheFrameworkInDesignPixels) {
+    const DisplayScale scale(1.5);
+    std::optional<DisplayScale> rescaled;
+    ScaledWindowSink seam(scale, [&](DisplayScale to) { rescaled = to; });
+    LastEvent design;
+    seam.wrap(design);
+
+    ClientPoint pointer({30, 45}, {31, 46}, DisplayScale(1.0));
+    pointer.screen = Point{300, -45};
+    const auto expectPointer = [&](const ClientPoint& got) {
+        EXPECT_EQ(got.at, (Point{20, 30}));
+        EXPECT_EQ(got.device, (Point{31, 46}));
+        EXPECT_EQ(got.scale, scale);
+        EXPECT_EQ(got.screen, (Point{200, -30}));
+    };
+    seam.notify(MouseDown{MouseButton::Left, kLeftButton, pointer});
+    expectPointer(std::get<MouseDown>(*design.event).client);
+    EXPECT_EQ(std::get<MouseDown>(*design.event).shift, kLeftButton);
+    seam.notify(MouseUp{MouseButton::Right, 0, pointer});
+    expectPointer(std::get<MouseUp>(*design.event).client);
+    seam.notify(MouseMove{kShift, pointer});
+    expectPointer(std::get<MouseMove>(*design.event).client);
+
+    seam.notify(ProgressBarMouseMove{0, {15, 3}});
+    EXPECT_EQ(std::get<ProgressBarMouseMove>(*design.event).barLocal, (Point{10, 2}));
+    seam.notify(ContextMenu{Point{1500, 900}});
+    EXPECT_EQ(std::get<ContextMenu>(*design.event).screen, (Point{1000, 600}));
+    seam.notify(ContextMenu{std::nullopt});
+    EXPECT_EQ(std::get<ContextMenu>(*design.event).screen, std::nullopt);
+    seam.notify(WindowMoved{{-300, 150}, false});
+    EXPECT_EQ(std::get<WindowMoved>(*design.event).topLeft, (Point{-200, 100}));
+    EXPECT_FALSE(std::get<WindowMoved>(*design.event).settled);
+    seam.notify(ScreensChanged{});
+    EXPECT_TRUE(std::holds_alternative<ScreensChanged>(*design.event));
+    EXPECT_FALSE(rescaled);
+
+    // A new scale is set before the framework hears of it, in the new scale's pixels.
+    seam.notify(DisplayScaleChanged{DisplayScale(2.0), {400, 200}});
+    EXPECT_EQ(rescaled, DisplayScale(2.0));
+    EXPECT_EQ(std::get<DisplayScaleChanged>(*design.event).topLeft, (Point{200, 100}));
 }
 
 struct Drawn {

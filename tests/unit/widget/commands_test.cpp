@@ -19,24 +19,24 @@ class Commands : public WidgetTest {
         backend.layered.clear();
     }
     void click(Point at, MouseButton button = MouseButton::Left) {
-        backend.sink->mouseDown(button, 0, at);
-        backend.sink->mouseUp(button, 0, at);
+        backend.sink->notify(MouseDown{button, 0, at});
+        backend.sink->notify(MouseUp{button, 0, at});
     }
     void doubleClick(Point at, MouseButton button = MouseButton::Left) {
         click(at, button);
-        backend.sink->mouseDown(button, kDouble, at);
-        backend.sink->mouseUp(button, 0, at);
+        backend.sink->notify(MouseDown{button, kDouble, at});
+        backend.sink->notify(MouseUp{button, 0, at});
     }
     void chooseMenuItem(std::size_t index) {
         backend.onMenu = [index](const HeadlessBackend::MenuCall&) { return index; };
-        backend.sink->mouseUp(MouseButton::Right, 0, kSkin);
-        backend.sink->contextMenu(Point{1700, 990});
+        backend.sink->notify(MouseUp{MouseButton::Right, 0, kSkin});
+        backend.sink->notify(ContextMenu{Point{1700, 990}});
     }
 };
 
 TEST_F(Commands, TheContextMenuHoldsCloseAsDefaultWithItsShortcutASeparatorAndAbout) {
-    backend.sink->contextMenu(Point{1700, 990});
-    backend.sink->contextMenu(std::nullopt);
+    backend.sink->notify(ContextMenu{Point{1700, 990}});
+    backend.sink->notify(ContextMenu{std::nullopt});
     ASSERT_EQ(backend.menus.size(), 2u);
     const auto& items = backend.menus[0].items;
     ASSERT_EQ(items.size(), 3u);
@@ -146,10 +146,10 @@ TEST_F(Commands, TheMenuItemAboutShowsTheSameBox) {
 }
 
 TEST_F(Commands, APressOnTheAboutPictureReleasedOutsideShowsNoBox) {
-    backend.sink->mouseDown(MouseButton::Left, 0, kAbout);
-    backend.sink->mouseUp(MouseButton::Left, 0, Point{400, 80});
-    backend.sink->mouseDown(MouseButton::Left, 0, kAbout);
-    backend.sink->mouseUp(MouseButton::Left, 0, kSkin);
+    backend.sink->notify(MouseDown{MouseButton::Left, 0, kAbout});
+    backend.sink->notify(MouseUp{MouseButton::Left, 0, Point{400, 80}});
+    backend.sink->notify(MouseDown{MouseButton::Left, 0, kAbout});
+    backend.sink->notify(MouseUp{MouseButton::Left, 0, kSkin});
     click(kAbout, MouseButton::Right);
     EXPECT_TRUE(backend.messageBoxes.empty());
     EXPECT_FALSE(form->tmr3.Enabled());

@@ -21,14 +21,14 @@ class Drag : public WidgetTest {
     Point windowAt() const { return {backend.windowBounds.left, backend.windowBounds.top}; }
     void press(Point screen, MouseButton button = MouseButton::Left, ShiftState extra = 0) {
         pointer = screen;
-        backend.sink->mouseDown(button, extra, client(screen));
+        backend.sink->notify(MouseDown{button, extra, client(screen)});
     }
     void moveTo(Point screen, ShiftState held = 0) {
         pointer = screen;
-        backend.sink->mouseMove(held, client(screen));
+        backend.sink->notify(MouseMove{held, client(screen)});
     }
     void release(MouseButton button = MouseButton::Left) {
-        backend.sink->mouseUp(button, 0, client(pointer));
+        backend.sink->notify(MouseUp{button, 0, client(pointer)});
     }
 
     // The uncovered skin of the window at its start position (1572, 877).
@@ -110,7 +110,7 @@ TEST_F(Drag, ARightDragEndsInTheContextMenuAtTheReleasePoint) {
     press(kSkin, MouseButton::Right);
     moveTo({kSkin.x + 10, kSkin.y + 10});
     release(MouseButton::Right);
-    backend.sink->contextMenu(pointer);
+    backend.sink->notify(ContextMenu{pointer});
     EXPECT_EQ(form->drag().flag, 0);
     ASSERT_EQ(backend.menus.size(), 1u);
     EXPECT_EQ(backend.menus[0].at, pointer);
@@ -127,7 +127,7 @@ TEST_F(Drag, APressWhileDraggingRenewsTheOrigin) {
 
 TEST_F(Drag, CancellingTheHoldClearsTheFlagAndMovesNothing) {
     press(kSkin);
-    backend.sink->captureCancelled();
+    backend.sink->notify(CaptureCancelled{});
     EXPECT_EQ(form->drag().flag, 0);
     EXPECT_FALSE(backend.captured);
     moveTo({kSkin.x + 50, kSkin.y + 50});
@@ -221,7 +221,7 @@ TEST_F(Drag, AWindowManagerThatMovesLateCountsEachStepOnce) {
         const Point screen{kSkin.x - 65 * step, kSkin.y - 50 * step};
         ClientPoint point{{screen.x - shown.x, screen.y - shown.y}};
         point.screen = screen;
-        backend.sink->mouseMove(kLeftButton, point);
+        backend.sink->notify(MouseMove{kLeftButton, point});
     }
     EXPECT_EQ((Point{form->Left(), form->Top()}),
               (Point{kSkin.x - 260 - grab.x, kSkin.y - 200 - grab.y}));

@@ -59,13 +59,13 @@ TEST_P(StaysBad, IsReportedOnceAndTheWidgetCanStillBeClosed) {
             break;
         case CloseBy::MenuItem:
             backend.onMenu = [](const HeadlessBackend::MenuCall&) { return std::size_t{0}; };
-            backend.sink->contextMenu(Point{1700, 990});
+            backend.sink->notify(ContextMenu{Point{1700, 990}});
             break;
         case CloseBy::DoubleClick:
-            backend.sink->mouseDown(MouseButton::Left, 0, kSkin);
-            backend.sink->mouseUp(MouseButton::Left, 0, kSkin);
-            backend.sink->mouseDown(MouseButton::Left, kDouble, kSkin);
-            backend.sink->mouseUp(MouseButton::Left, 0, kSkin);
+            backend.sink->notify(MouseDown{MouseButton::Left, 0, kSkin});
+            backend.sink->notify(MouseUp{MouseButton::Left, 0, kSkin});
+            backend.sink->notify(MouseDown{MouseButton::Left, kDouble, kSkin});
+            backend.sink->notify(MouseUp{MouseButton::Left, 0, kSkin});
             break;
     }
     EXPECT_EQ(endsWithStatus(1000), 1);
@@ -91,7 +91,7 @@ TEST_F(Failures, TheSameFailureAfterAGoodSampleIsReportedAgain) {
 TEST_F(Failures, TheReportEndsALeftDragThroughTheHandlersRelease) {
     start();
     backend.advance(10);
-    backend.sink->mouseDown(MouseButton::Left, 0, kSkin);
+    backend.sink->notify(MouseDown{MouseButton::Left, 0, kSkin});
     ASSERT_EQ(form->drag().flag, 1);
     failing = true;
     backend.advance(10);
@@ -99,7 +99,7 @@ TEST_F(Failures, TheReportEndsALeftDragThroughTheHandlersRelease) {
     EXPECT_EQ(form->drag().flag, 0);
     EXPECT_FALSE(backend.captured);
     backend.moves.clear();
-    backend.sink->mouseMove(0, Point{kSkin.x + 40, kSkin.y + 30});
+    backend.sink->notify(MouseMove{0, Point{kSkin.x + 40, kSkin.y + 30}});
     EXPECT_TRUE(backend.moves.empty()) << "the window follows a pointer with no button held";
 }
 

@@ -71,7 +71,7 @@ TEST_F(WidgetTest, TheRegionalSeparatorTakesEffectAtTheFirstTickAfterTheChangeNo
     backend.separator = std::string(",");
     backend.advance(10);
     EXPECT_EQ(form->lbl2.Caption(), "50.00%");
-    backend.sink->settingsChanged();
+    backend.sink->notify(SettingsChanged{});
     backend.advance(10);
     EXPECT_EQ(form->lbl1.Caption(), "Used : 1024,00 MB");
     EXPECT_EQ(form->lbl3.Caption(), "Total : 2048,00 MB");
@@ -83,7 +83,7 @@ TEST_F(WidgetTest, MovingOverTheBarCopiesThePercentIntoItsHint) {
     start();
     EXPECT_EQ(backend.sink->hintAt({30, 30}), "");
     backend.advance(10);
-    backend.sink->progressBarMouseMove(0, {5, 5});
+    backend.sink->notify(ProgressBarMouseMove{0, {5, 5}});
     EXPECT_EQ(backend.sink->hintAt({30, 30}), "50.00%");
     // The hint keeps the text of the latest movement.
     memory.availPhys = memory.totalPhys;

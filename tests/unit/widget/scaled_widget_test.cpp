@@ -69,14 +69,14 @@ class ScaledWidget {
 
     void press(Point screen, MouseButton button = MouseButton::Left) {
         pointer = screen;
-        device.sink->mouseDown(button, 0, client(screen));
+        device.sink->notify(MouseDown{button, 0, client(screen)});
     }
     void moveTo(Point screen) {
         pointer = screen;
-        device.sink->mouseMove(0, client(screen));
+        device.sink->notify(MouseMove{0, client(screen)});
     }
     void release(MouseButton button = MouseButton::Left) {
-        device.sink->mouseUp(button, 0, client(pointer));
+        device.sink->notify(MouseUp{button, 0, client(pointer)});
     }
     // Drags from the uncovered skin until the window's top-left corner aims at `target`.
     void dragTowards(Point target) {
@@ -141,7 +141,7 @@ void dragsSnapToEachEdge(ScaledWidget& w) {
 
 void hintsShowOverTheAboutPictureAndEachCornerOfTheBar(ScaledWidget& w) {
     w.start();
-    w.device.sink->progressBarMouseMove(0, {1, 1});
+    w.device.sink->notify(ProgressBarMouseMove{0, {1, 1}});
     const std::string percent = w.form->lbl2.Caption();
     ASSERT_FALSE(percent.empty());
     EXPECT_EQ(w.device.sink->hintAt({w.px(287), w.px(84)}), "About Quellmark");
@@ -170,9 +170,9 @@ void theShownOutlineIsHitToTheDevicePixel(ScaledWidget& w) {
             if (x >= w.px(22) && x < w.px(300)) continue;
             const bool seen = skin.pixel(x, y) != kFuchsia;
             visible += seen;
-            w.device.sink->mouseDown(MouseButton::Left, 0, Point{x, y});
+            w.device.sink->notify(MouseDown{MouseButton::Left, 0, Point{x, y}});
             EXPECT_EQ(w.form->drag().flag, seen ? 1 : 0) << x << "," << y;
-            w.device.sink->mouseUp(MouseButton::Left, 0, Point{x, y});
+            w.device.sink->notify(MouseUp{MouseButton::Left, 0, Point{x, y}});
         }
     }
     EXPECT_GT(visible, 0);
@@ -180,11 +180,11 @@ void theShownOutlineIsHitToTheDevicePixel(ScaledWidget& w) {
     for (int y = 0; y < window.height && outermost.y < 0; ++y)
         for (int x = 0; x < window.width && outermost.y < 0; ++x)
             if (skin.pixel(x, y) != kFuchsia) outermost = {x, y};
-    w.device.sink->mouseDown(MouseButton::Right, 0, outermost);
+    w.device.sink->notify(MouseDown{MouseButton::Right, 0, outermost});
     EXPECT_EQ(w.form->drag().flag, 1);
-    w.device.sink->mouseUp(MouseButton::Right, 0, outermost);
+    w.device.sink->notify(MouseUp{MouseButton::Right, 0, outermost});
     const Point screen{window.left + outermost.x, window.top + outermost.y};
-    w.device.sink->contextMenu(screen);
+    w.device.sink->notify(ContextMenu{screen});
     ASSERT_EQ(w.device.menus.size(), 1u);
     EXPECT_LE(std::abs(w.device.menus[0].at.x - screen.x), 1);
     EXPECT_LE(std::abs(w.device.menus[0].at.y - screen.y), 1);

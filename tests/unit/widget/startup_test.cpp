@@ -111,7 +111,7 @@ TEST_F(WidgetTest, DesktopCloseRequestEndsTheLoopWithStatusZeroAndNoFade) {
     start();
     backend.advance(100);
     const auto before = backend.layered.size();
-    backend.sink->closeRequested();
+    backend.sink->notify(CloseRequested{});
     EXPECT_EQ(backend.quitStatus, 0);
     EXPECT_EQ(backend.layered.size(), before);
 }
