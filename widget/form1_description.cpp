@@ -1,7 +1,12 @@
 #include "widget/form1_description.h"
 
+#include "platform/port/input.h"
+
 namespace qm {
 namespace {
+
+// Ctrl+F4, stored as 16499.
+constexpr int kCloseShortCut = kScCtrl + kVkF4;
 
 FontRequest trebuchet(int height, bool bold, Rgb color = kLime) {
     return {"Trebuchet MS", height, color, bold};
@@ -39,21 +44,22 @@ Form1Description makeDescription() {
                               .hint = "About Quellmark",
                               .showHint = true,
                               .onClick = &TForm1::img2Click},
-                ProgressBarSettings{&TForm1::pb1,
-                                    {24, 24, 225, 25},
-                                    true,
-                                    true,
-                                    &TForm1::pb1MouseMove,
-                                    "Physical memory in use"},
+                ProgressBarSettings{.field = &TForm1::pb1,
+                                    .bounds = {24, 24, 225, 25},
+                                    .smooth = true,
+                                    .showHint = true,
+                                    .onMouseMove = &TForm1::pb1MouseMove,
+                                    .accessibleName = "Physical memory in use"},
                 ManifestSettings{&TForm1::manifest1},
                 TimerSettings{&TForm1::tmr1, 1, true, &TForm1::tmr1Timer},
                 TimerSettings{&TForm1::tmr2, 10, true, &TForm1::tmr2Timer},
                 TimerSettings{&TForm1::tmr3, 10, false, &TForm1::tmr3Timer},
                 TimerSettings{&TForm1::tmr4, 10, false, &TForm1::tmr4Timer},
-                PopupMenuSettings{&TForm1::pm1,
-                                  {{&TForm1::Hide1, "&Close", 16499, true, &TForm1::Hide1Click},
-                                   {&TForm1::N1, "-", 0, false, nullptr},
-                                   {&TForm1::About1, "About", 0, false, &TForm1::About1Click}}},
+                PopupMenuSettings{
+                    &TForm1::pm1,
+                    {{&TForm1::Hide1, "&Close", kCloseShortCut, true, &TForm1::Hide1Click},
+                     {&TForm1::N1, "-", 0, false, nullptr},
+                     {&TForm1::About1, "About", 0, false, &TForm1::About1Click}}},
             }};
 }
 

@@ -35,7 +35,7 @@ class Loader {
         form_.addControl(&label);
         label.setCaption(s.caption);
         label.adjustSize();
-        if (s.readable) form_.exposeText(label);
+        if (s.readable) form_.expose(label);
     }
 
     void operator()(const ProgressBarSettings& s) const {
@@ -45,7 +45,8 @@ class Loader {
         bar.setShowHint(s.showHint);
         bindIf(bar.OnMouseMove, form_, s.onMouseMove);
         form_.setProgressBar(&bar);
-        form_.exposeBar(bar, s.accessibleName);
+        bar.setAccessibleName(s.accessibleName);
+        form_.expose(bar);
     }
 
     void operator()(const ManifestSettings&) const {}

@@ -1,59 +1,35 @@
 #include "platform/framework/accessible_notices.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/port/exception.h"
+#include "platform/framework/control.h"
 #include "platform/framework/form.h"
-#include "platform/framework/label.h"
-#include "platform/framework/progress_bar.h"
 
 namespace qm {
-
-int wholePercent(int min, int max, int position) {
-    if (max <= min) return 0;
-    const std::int64_t range = std::int64_t{max} - min;
-    const std::int64_t done = std::clamp<std::int64_t>(std::int64_t{position} - min, 0, range);
-    return static_cast<int>((done * 200 + range) / (range * 2));
-}
 
 AccessibleNotices::~AccessibleNotices() {
     stopTimer();
 }
 
-void AccessibleNotices::addText(const TLabel& label) {
-    exposed_.push_back({&label, {}, {}});
-    exposed_.back().announced = describe(exposed_.back());
-}
-
-void AccessibleNotices::addBar(const TProgressBar& bar, std::string name) {
-    exposed_.push_back({&bar, std::move(name), {}});
-    exposed_.back().announced = describe(exposed_.back());
+void AccessibleNotices::add(const TControl& control) {
+    exposed_.push_back({&control, describe(control)});
 }
 
 bool AccessibleNotices::visible() const {
     return form_.AlphaBlendValue() != 0;
 }
 
-AccessibleChild AccessibleNotices::describe(const Exposed& exposed) const {
-    AccessibleChild child;
-    child.bounds = exposed.control->BoundsRect();
+AccessibleChild AccessibleNotices::describe(const TControl& control) const {
+    AccessibleChild child = control.accessibleState().value_or(AccessibleChild{});
     child.visible = visible();
-    if (exposed.barName.empty()) {
-        child.name = static_cast<const TLabel*>(exposed.control)->Caption();
-        return child;
-    }
-    const auto* bar = static_cast<const TProgressBar*>(exposed.control);
-    child.role = AccessibleRole::ProgressBar;
-    child.name = exposed.barName;
-    child.percent = wholePercent(bar->Min(), bar->Max(), bar->Position());
     return child;
 }
 
 std::vector<AccessibleChild> AccessibleNotices::children() const {
     std::vector<AccessibleChild> all;
     all.reserve(exposed_.size());
-    for (const Exposed& exposed : exposed_) all.push_back(describe(exposed));
+    for (const Exposed& exposed : exposed_) all.push_back(describe(*exposed.control));
     return all;
 }
 
@@ -81,7 +57,7 @@ bool AccessibleNotices::flush() {
         Exposed& exposed = exposed_[i];
         if (!exposed.pending) continue;
         exposed.pending = false;
-        const AccessibleChild now = describe(exposed);
+        const AccessibleChild now = describe(*exposed.control);
         if (now.name == exposed.announced.name && now.percent == exposed.announced.percent)
             continue;
         exposed.announced = now;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/port/accessible_child.h"
@@ -11,11 +10,6 @@ namespace qm {
 
 class TControl;
 class TForm;
-class TLabel;
-class TProgressBar;
-
-// The bar's share of its range in whole percent, 0 to 100.
-int wholePercent(int min, int max, int position);
 
 // What a screen reader finds in the form, and the change notices it hears. A screen reader asks
 // for names and values when it wants them; notices only tell it that something changed. Each
@@ -30,9 +24,8 @@ class AccessibleNotices final : private TimerSink {
     AccessibleNotices(const AccessibleNotices&) = delete;
     AccessibleNotices& operator=(const AccessibleNotices&) = delete;
 
-    // Exposed objects, in the order a screen reader walks them.
-    void addText(const TLabel& label);
-    void addBar(const TProgressBar& bar, std::string name);
+    // Exposed controls, in the order a screen reader walks them; each describes itself.
+    void add(const TControl& control);
 
     std::vector<AccessibleChild> children() const;
     // What a control showed changed; nothing for a control that is not exposed.
@@ -43,11 +36,10 @@ class AccessibleNotices final : private TimerSink {
   private:
     struct Exposed {
         const TControl* control;
-        std::string barName;  // empty for a text
         AccessibleChild announced;
         bool pending = false;
     };
-    AccessibleChild describe(const Exposed& exposed) const;
+    AccessibleChild describe(const TControl& control) const;
     bool visible() const;
     // Sends what is pending and differs from what was announced; whether anything went out.
     bool flush();

@@ -30,7 +30,6 @@ class TApplication {
     TScreen& Screen() { return screen_; }
 
     void Initialize() {}
-    const std::string& Title() const { return title_; }
     void setTitle(std::string title);
 
     // Builds the form (its constructor reads the stored description), runs its OnCreate, then
@@ -44,7 +43,6 @@ class TApplication {
         if (!mainForm_) mainForm_ = form.get();
         forms_.push_back(std::move(form));
     }
-    TForm* MainForm() const { return mainForm_; }
 
     // Shows the main form and runs the message loop; returns the exit status.
     int Run();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/port/accessible_child.h"
 #include "platform/port/backend.h"
 #include "platform/framework/component.h"
 #include "platform/scaling/scaled_pictures.h"
@@ -36,6 +37,9 @@ class TControl : public TComponent {
     // the point's device pixel, in the pictures as `shown` draws them for its scale.
     virtual std::optional<Rgb> pixelAt(const ClientPoint& client, ScaledPictures& shown) const;
     virtual void paint(Canvas& canvas, const Rect& dirty) const;
+    // What a screen reader finds of this control as it is now, its bounds included; none for a
+    // control that shows nothing to read.
+    virtual std::optional<AccessibleChild> accessibleState() const { return std::nullopt; }
 
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;

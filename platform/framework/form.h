@@ -38,11 +38,8 @@ class TForm : public TComponent {
     // Component registration, in creation order.
     void addControl(TControl* control);
     void setProgressBar(TProgressBar* bar);
-    // What a screen reader finds, in this order: texts, then the bar under its name.
-    void exposeText(const TLabel& label) { accessible_.addText(label); }
-    void exposeBar(const TProgressBar& bar, std::string name) {
-        accessible_.addBar(bar, std::move(name));
-    }
+    // What a screen reader finds, in the order exposed: the texts, then the bar.
+    void expose(const TControl& control) { accessible_.add(control); }
     // A control's caption or value changed.
     void accessibleChanged(const TControl& control) { accessible_.changed(control); }
 
@@ -71,7 +68,6 @@ class TForm : public TComponent {
     void createHandle();
     void show();
     void invalidate(const Rect& client);
-    TControl* mouseCapture() const { return capture_; }
     // Where the window manager can take a left-button drag over: how far the pointer must
     // travel from the press first. Empty where the form moves its window itself.
     std::optional<int> systemMoveDistance() const;

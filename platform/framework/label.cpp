@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/framework/application.h"
 #include "platform/framework/caption_change.h"
 #include "platform/framework/form.h"
+#include "platform/framework/spoken_numbers.h"
 
 namespace qm {
 
@@ -48,6 +50,15 @@ void TLabel::paint(Canvas& canvas, const Rect& dirty) const {
     const Rect& bounds = BoundsRect();
     const Rect inked{bounds.left - margin, bounds.top, bounds.width + 2 * margin, bounds.height};
     if (!intersect(inked, dirty).empty()) canvas.drawText({Left(), Top()}, caption_, font_);
+}
+
+std::optional<AccessibleChild> TLabel::accessibleState() const {
+    const std::string separator = Parent() ? Parent()->application().DecimalSeparator() : ".";
+    AccessibleChild text;
+    text.role = AccessibleRole::StaticText;
+    text.name = withLeadingZeros(caption_, separator);
+    text.bounds = BoundsRect();
+    return text;
 }
 
 }  // namespace qm

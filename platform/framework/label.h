@@ -23,6 +23,8 @@ class TLabel : public TControl {
     // Takes the extent of the current caption (autosize).
     void adjustSize();
     void paint(Canvas& canvas, const Rect& dirty) const override;
+    // A static text named by its caption, every number in it with its leading zero.
+    std::optional<AccessibleChild> accessibleState() const override;
 
   private:
     Size measure(std::string_view caption) const;

@@ -32,7 +32,6 @@ class TPopupMenu : public TComponent {
   public:
     void setOwner(TForm* owner) { owner_ = owner; }
     void add(TMenuItem* item) { items_.push_back(item); }
-    const std::vector<TMenuItem*>& Items() const { return items_; }
     bool AutoPopup = true;
 
     // Opens the menu at a screen point and runs the chosen item's command once it has closed.

@@ -21,7 +21,6 @@ class TTimer : public TComponent, private TimerSink {
 
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    unsigned Interval() const { return interval_; }
     void setInterval(unsigned ms);
     void bindOnTimer(TNotifyEvent handler);
     bool running() const { return id_.has_value(); }

@@ -106,7 +106,6 @@ class HeadlessBackend : public Backend {
     void advance(std::uint64_t ms);
     // Delivers one tick of this timer now, whatever its period.
     void tick(TimerId id);
-    bool timerRunning(TimerId id) const { return timers_.count(id) != 0; }
     std::optional<unsigned> timerInterval(TimerId id) const;
     std::vector<TimerId> runningTimers() const;
 

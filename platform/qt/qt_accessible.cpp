@@ -1,7 +1,11 @@
 #include "platform/qt/qt_accessible.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
 
+#include "platform/port/accessible_summary.h"
 #include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_window.h"
@@ -9,8 +13,10 @@
 namespace qm {
 
 // A painted figure text: no QObject behind it, read-only, its state read from the sink on every
-// question.
-class QtTextAccessible final : public QAccessibleInterface {
+// question. Its text interface makes a changed figure a changed text to a screen reader, which
+// would otherwise take its cached name; no glyph positions are kept, so the characters share the
+// text's box evenly.
+class QtTextAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     QtTextAccessible(QtWindowAccessible& parent, std::size_t sinkIndex)
         : parent_(parent), index_(sinkIndex) {}
@@ -25,10 +31,14 @@ class QtTextAccessible final : public QAccessibleInterface {
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name) return {};
-        return QString::fromStdString(shown().name);
+        return shownText();
     }
 
     QRect rect() const override {
@@ -44,6 +54,37 @@ class QtTextAccessible final : public QAccessibleInterface {
         return flags;
     }
 
+    // QAccessibleTextInterface: the whole figure, no caret, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shownText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+    QRect characterRect(int offset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count) return {};
+        const QRect box = rect();
+        const int left = box.left() + box.width() * offset / count;
+        const int right = box.left() + box.width() * (offset + 1) / count;
+        return {left, box.top(), right - left, box.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QRect box = rect();
+        const int count = characterCount();
+        if (!box.contains(point) || count == 0) return -1;
+        return std::min(count - 1, (point.x() - box.left()) * count / box.width());
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
     std::size_t sinkIndex() const { return index_; }
 
   private:
@@ -51,6 +92,7 @@ class QtTextAccessible final : public QAccessibleInterface {
         const std::vector<AccessibleChild> children = parent_.sink().accessibleChildren();
         return index_ < children.size() ? children[index_] : AccessibleChild{};
     }
+    QString shownText() const { return QString::fromStdString(shown().name); }
     QtWindowAccessible& parent_;
     std::size_t index_;
 };
@@ -65,6 +107,25 @@ QtWindowAccessible::~QtWindowAccessible() {
 
 WindowSink& QtWindowAccessible::sink() const {
     return window_.sink();
+}
+
+// The figures are not announced as the description changes: arriving, asking where one is, or
+// reading the window's summary gets them as they are then.
+QString QtWindowAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description)
+        return QString::fromStdString(accessibleSummary(sink().accessibleChildren()));
+    return QAccessibleWidget::text(kind);
+}
+
+// Active is whether the window has the focus now. Qt's own answer for a frameless window lags
+// behind the change it is asked about, so each activation went out as a pair of events, the
+// first with the wrong sign, and a screen reader took the widget as active while another
+// application was.
+QAccessible::State QtWindowAccessible::state() const {
+    QAccessible::State flags = QAccessibleWidget::state();
+    flags.active =
+        window_.windowHandle() && QGuiApplication::focusWindow() == window_.windowHandle();
+    return flags;
 }
 
 void QtWindowAccessible::createTexts() const {

@@ -12,13 +12,16 @@ class QtWindow;
 class QtTextAccessible;
 
 // The window as a screen reader walks it: the figure texts, which are painted and so have no
-// widget of their own, then the bar, which keeps Qt's own progress-bar accessible.
+// widget of their own, then the bar, which keeps Qt's own progress-bar accessible. Its
+// description holds the figures, which a screen reader reads on arriving at the window.
 class QtWindowAccessible final : public QAccessibleWidget {
   public:
     explicit QtWindowAccessible(QtWindow& window);
     ~QtWindowAccessible() override;
 
     WindowSink& sink() const;
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -155,10 +155,11 @@ void QtBackend::stopTimer(TimerId id) {
 
 std::optional<std::size_t> QtBackend::trackPopupMenu(const std::vector<MenuEntry>& items,
                                                      Point screen) {
-    return execPopupMenu(items, screen);
+    return execPopupMenu(items, screen, window().menuFromKeyboard());
 }
 
 void QtBackend::messageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+    timers_.beforeNestedLoop();
     showMessageBox(text, caption, icon);
 }
 

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 
 #include "platform/port/geometry.h"
 
@@ -20,9 +19,6 @@ inline QPoint toQPoint(Point p) {
 }
 inline Point toPoint(const QPoint& p) {
     return {p.x(), p.y()};
-}
-inline Size toSize(const QSize& s) {
-    return {s.width(), s.height()};
 }
 inline QColor toQColor(Rgb c) {
     return {c.r, c.g, c.b};

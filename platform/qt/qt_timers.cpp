@@ -1,33 +1,59 @@
 #include "platform/qt/qt_timers.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/port/exception.h"
 
 namespace qm {
 
-// Qt's own timer ids serve as ours: Qt never hands out an id that is still running.
+int QtTimers::startQtTimer(unsigned intervalMs) {
+    return std::max(0, startTimer(std::chrono::milliseconds(intervalMs), Qt::PreciseTimer));
+}
+
 TimerId QtTimers::start(unsigned intervalMs, TimerSink& sink) {
-    const int id = startTimer(std::chrono::milliseconds(intervalMs), Qt::PreciseTimer);
-    if (id <= 0) throw OutOfResources();
-    sinks_[id] = &sink;
-    return static_cast<TimerId>(id);
+    const int qtId = startQtTimer(intervalMs);
+    if (qtId == 0) throw OutOfResources();
+    const TimerId id = next_++;
+    running_[id] = {&sink, intervalMs, qtId};
+    byQtId_[qtId] = id;
+    return id;
 }
 
 void QtTimers::stop(TimerId id) {
-    const auto found = sinks_.find(static_cast<int>(id));
-    if (found == sinks_.end()) return;
-    killTimer(found->first);
-    sinks_.erase(found);
+    const auto found = running_.find(id);
+    if (found == running_.end()) return;
+    killTimer(found->second.qtId);
+    byQtId_.erase(found->second.qtId);
+    running_.erase(found);
+}
+
+// Where Qt has no timer left for the new one, the old one stays: it ticks again once the loop
+// has ended.
+void QtTimers::beforeNestedLoop() {
+    if (!ticking_) return;
+    const auto found = running_.find(*ticking_);
+    if (found == running_.end()) return;
+    Running& timer = found->second;
+    const int fresh = startQtTimer(timer.intervalMs);
+    if (fresh == 0) return;
+    killTimer(timer.qtId);
+    byQtId_.erase(timer.qtId);
+    timer.qtId = fresh;
+    byQtId_[fresh] = *ticking_;
 }
 
 void QtTimers::timerEvent(QTimerEvent* event) {
-    const auto found = sinks_.find(event->timerId());
-    if (found == sinks_.end()) return;
-    // The handler may stop this timer or start others, which invalidates the iterator.
-    TimerSink* sink = found->second;
+    const auto found = byQtId_.find(event->timerId());
+    if (found == byQtId_.end()) return;
+    const TimerId id = found->second;
+    // The handler may stop this timer or start others, which invalidates the iterators.
+    TimerSink* sink = running_.at(id).sink;
+    const std::optional<TimerId> outer = std::exchange(ticking_, id);
     sink->timerTick();
+    ticking_ = outer;
 }
 
 }  // namespace qm

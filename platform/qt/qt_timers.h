@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/port/backend.h"
@@ -13,12 +14,29 @@ class QtTimers final : public QObject {
     // Throws OutOfResources when Qt cannot start another timer.
     TimerId start(unsigned intervalMs, TimerSink& sink);
     void stop(TimerId id);
+    // Called before a loop that may run inside a tick (a message box): Qt delivers no timer
+    // again while its own event is being handled, so the timer whose tick is being handled goes
+    // on under a new Qt timer, which the loop delivers.
+    void beforeNestedLoop();
 
   protected:
     void timerEvent(QTimerEvent* event) override;
 
   private:
-    std::unordered_map<int, TimerSink*> sinks_;
+    struct Running {
+        TimerSink* sink;
+        unsigned intervalMs;
+        int qtId;
+    };
+    // Qt's timer id; 0 when Qt has none left.
+    int startQtTimer(unsigned intervalMs);
+
+    std::unordered_map<TimerId, Running> running_;
+    std::unordered_map<int, TimerId> byQtId_;
+    // The timer whose tick is being handled, innermost first.
+    std::optional<TimerId> ticking_;
+    // Ids of our own: Qt hands a stopped timer's id on at once.
+    TimerId next_ = 1;
 };
 
 }  // namespace qm

@@ -284,7 +284,10 @@ void QtWindow::keyPressEvent(QKeyEvent* event) {
     if (virtualKey == 0) return;
     const ShiftState shift = shiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
     if (sink_.keyDown(virtualKey, shift)) return;
-    if (requestsContextMenu(virtualKey, shift)) sink_.notify(ContextMenu{std::nullopt});
+    if (!requestsContextMenu(virtualKey, shift)) return;
+    menuFromKeyboard_ = true;
+    sink_.notify(ContextMenu{std::nullopt});
+    menuFromKeyboard_ = false;
 }
 
 // A close request from the desktop: the program decides how to end.

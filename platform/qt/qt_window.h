@@ -36,6 +36,8 @@ class QtWindow final : public QWidget {
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
     WindowSink& sink() const { return sink_; }
+    // Whether the menu asked for now was asked for from the keyboard.
+    bool menuFromKeyboard() const { return menuFromKeyboard_; }
     // Changes to show: handed to Qt at most once per display frame.
     void invalidate(const QRect& area) { pacer_.invalidate(area); }
     void setBarPosition(int position);
@@ -79,6 +81,7 @@ class QtWindow final : public QWidget {
     qreal shapeRatio_ = 1.0;
     QRegion deviceShape_;
     bool captured_ = false;
+    bool menuFromKeyboard_ = false;
     Rect helpArea_;
     bool helpCursor_ = false;
     bool movingItself_ = false;

@@ -1,9 +1,10 @@
 #include "platform/win32/win32_accessible.h"
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 
+#include "platform/port/accessible_navigation.h"
+#include "platform/port/accessible_summary.h"
 #include "platform/win32/win32_utf16.h"
 
 namespace qm::win32 {
@@ -28,6 +29,29 @@ void setI4(VARIANT* out, long value) {
     VariantInit(out);
     out->vt = VT_I4;
     out->lVal = value;
+}
+
+std::optional<AccessibleDirection> directionOf(long navdir) {
+    switch (navdir) {
+        case NAVDIR_UP:
+            return AccessibleDirection::Up;
+        case NAVDIR_DOWN:
+            return AccessibleDirection::Down;
+        case NAVDIR_LEFT:
+            return AccessibleDirection::Left;
+        case NAVDIR_RIGHT:
+            return AccessibleDirection::Right;
+        case NAVDIR_NEXT:
+            return AccessibleDirection::Next;
+        case NAVDIR_PREVIOUS:
+            return AccessibleDirection::Previous;
+        case NAVDIR_FIRSTCHILD:
+            return AccessibleDirection::FirstChild;
+        case NAVDIR_LASTCHILD:
+            return AccessibleDirection::LastChild;
+        default:
+            return std::nullopt;
+    }
 }
 
 bool contains(const Rect& r, long x, long y) {
@@ -164,9 +188,10 @@ HRESULT WindowAccessible::get_accValue(VARIANT child, BSTR* value) {
         });
 }
 
+// The window's figures, read with its name and role on arriving at it.
 HRESULT WindowAccessible::get_accDescription(VARIANT child, BSTR* text) {
     return answerSelfOnly(
-        child, [&](IAccessible& window) { return window.get_accDescription(child, text); });
+        child, [&](IAccessible&) -> HRESULT { return bstr(accessibleSummary(children()), text); });
 }
 
 HRESULT WindowAccessible::get_accRole(VARIANT child, VARIANT* role) {
@@ -242,45 +267,23 @@ HRESULT WindowAccessible::accLocation(long* left, long* top, long* width, long* 
         });
 }
 
-// Order runs through the children as listed; a direction on screen goes to the nearest child
-// whose rectangle lies wholly that way.
+// The window's own neighbours are the standard object's; among the children the rule is the
+// platform-free one.
 HRESULT WindowAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (!end) return E_INVALIDARG;
     VariantInit(end);
     std::size_t index = 0;
     bool self = false;
     if (const HRESULT hr = childIndex(start, index, self); FAILED(hr)) return hr;
-    const std::vector<AccessibleChild> all = children();
-    const long count = static_cast<long>(all.size());
-    if (self) {
-        if (direction == NAVDIR_FIRSTCHILD && count > 0) return setI4(end, 1), S_OK;
-        if (direction == NAVDIR_LASTCHILD && count > 0) return setI4(end, count), S_OK;
-        return standard()->accNavigate(direction, start, end);
-    }
-    const long id = start.lVal;
-    if (direction == NAVDIR_NEXT) return id < count ? (setI4(end, id + 1), S_OK) : S_FALSE;
-    if (direction == NAVDIR_PREVIOUS) return id > 1 ? (setI4(end, id - 1), S_OK) : S_FALSE;
-    const Rect& from = all[index].bounds;
-    long best = 0;
-    long bestDistance = std::numeric_limits<long>::max();
-    for (long i = 0; i < count; ++i) {
-        const Rect& to = all[static_cast<std::size_t>(i)].bounds;
-        long distance = -1;
-        if (direction == NAVDIR_UP && to.top + to.height <= from.top)
-            distance = from.top - (to.top + to.height);
-        else if (direction == NAVDIR_DOWN && to.top >= from.top + from.height)
-            distance = to.top - (from.top + from.height);
-        else if (direction == NAVDIR_LEFT && to.left + to.width <= from.left)
-            distance = from.left - (to.left + to.width);
-        else if (direction == NAVDIR_RIGHT && to.left >= from.left + from.width)
-            distance = to.left - (from.left + from.width);
-        if (distance >= 0 && distance < bestDistance) {
-            bestDistance = distance;
-            best = i + 1;
-        }
-    }
-    if (best == 0) return S_FALSE;
-    setI4(end, best);
+    const std::optional<AccessibleDirection> way = directionOf(direction);
+    const bool intoChildren =
+        way == AccessibleDirection::FirstChild || way == AccessibleDirection::LastChild;
+    if (self && !intoChildren) return standard()->accNavigate(direction, start, end);
+    if (!way) return E_INVALIDARG;
+    const std::optional<std::size_t> reached =
+        navigateAccessible(children(), self ? std::nullopt : std::optional(index), *way);
+    if (!reached) return S_FALSE;
+    setI4(end, static_cast<long>(*reached + 1));
     return S_OK;
 }
 

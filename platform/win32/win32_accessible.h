@@ -13,11 +13,12 @@ namespace qm::win32 {
 
 // The window as a screen reader sees it: one native object whose simple children are the
 // sink's accessible children (child id = index + 1); everything about the window itself comes
-// from the system's standard object for its client area. The figure texts are painted, and
+// from the system's standard object for its client area, except its description, which holds
+// the figures for a screen reader arriving at the window. The figure texts are painted, and
 // under Wine the bar's own child window answers neither role nor name, so neither is relied on.
 class WindowAccessible final : public IAccessible {
   public:
-    // `toScreen` maps a client rectangle in design pixels to screen pixels.
+    // `toScreen` maps a client rectangle in device pixels to screen pixels.
     WindowAccessible(HWND hwnd, WindowSink& sink, std::function<Rect(const Rect&)> toScreen);
     // The window is going away: every later question fails as disconnected.
     void detach();

@@ -1,5 +1,6 @@
 // Reads the widget's window as a screen reader does: the accessible object of its client area,
-// its children's roles, names and places, and the bar's value. One line per child, then "ok".
+// its children's roles, names and places, the bar's value, the window's description, and where
+// each way of navigating leads from each child. One line each, then "ok".
 #define UNICODE
 #define _UNICODE
 #define WIN32_LEAN_AND_MEAN
@@ -71,6 +72,42 @@ void describe(IAccessible* accessible, long id) {
     SysFreeString(value);
 }
 
+struct Way {
+    long navdir;
+    const char* name;
+};
+
+constexpr Way kWays[] = {{NAVDIR_UP, "up"},
+                         {NAVDIR_DOWN, "down"},
+                         {NAVDIR_LEFT, "left"},
+                         {NAVDIR_RIGHT, "right"},
+                         {NAVDIR_NEXT, "next"},
+                         {NAVDIR_PREVIOUS, "previous"},
+                         {NAVDIR_FIRSTCHILD, "first"},
+                         {NAVDIR_LASTCHILD, "last"}};
+
+void describeWindow(IAccessible* accessible) {
+    BSTR description = nullptr;
+    const HRESULT hr = accessible->get_accDescription(childId(CHILDID_SELF), &description);
+    std::printf("description \"%s\" (0x%08lx)\n", utf8(description).c_str(),
+                static_cast<unsigned long>(hr));
+    SysFreeString(description);
+}
+
+// From the window itself only into its children: its neighbours are the desktop's.
+void navigateFrom(IAccessible* accessible, long id) {
+    for (const Way& way : kWays) {
+        if (id == CHILDID_SELF && way.navdir != NAVDIR_FIRSTCHILD && way.navdir != NAVDIR_LASTCHILD)
+            continue;
+        VARIANT end;
+        VariantInit(&end);
+        const HRESULT hr = accessible->accNavigate(way.navdir, childId(id), &end);
+        std::printf("navigate %ld %s: 0x%08lx to %ld\n", id, way.name,
+                    static_cast<unsigned long>(hr), end.vt == VT_I4 ? end.lVal : -1L);
+        VariantClear(&end);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +127,8 @@ int main(int argc, char** argv) {
     std::printf("children: %ld (0x%08lx)\n", count, static_cast<unsigned long>(hr));
     describe(accessible, CHILDID_SELF);
     for (long id = 1; id <= count; ++id) describe(accessible, id);
+    describeWindow(accessible);
+    for (long id = 0; id <= count; ++id) navigateFrom(accessible, id);
     // A point on the bar, if given, and which child it hits.
     if (argc == 3) {
         VARIANT hit;

@@ -48,6 +48,29 @@ class AccessibleWindow(unittest.TestCase):
         self.assertRegex(bar[5], r"^\d+%$")
         self.assertLessEqual(abs(value - shown), 1, "the bar's value is the percent text's")
         self.assertIn(f"hit {BAR_CENTRE[0]},{BAR_CENTRE[1]}: 0x00000000 child 5", done.stdout)
+        # The figures in the window's description, for a reader arriving at it.
+        description = re.search(r'description "([^"]*)" \(0x00000000\)', done.stdout)
+        self.assertIsNotNone(description, done.stdout)
+        self.assertRegex(description[1], "^" + ", ".join(TEXTS) + "$")
+        self.check_navigation(done.stdout)
+
+    def check_navigation(self, out):
+        """The platform-free rule, reached through the window's child ids (index + 1); S_FALSE
+        (0x00000001) and no child at an end."""
+        led = {(int(m[1]), m[2]): (int(m[3], 16), int(m[4]))
+               for m in re.finditer(r"navigate (\d+) (\w+): 0x([0-9a-f]+) to (-?\d+)", out)}
+        # used 1, percent 2, total 3, page file 4, bar 5
+        expected = {
+            (0, "first"): 1, (0, "last"): 5,
+            (1, "up"): 5, (1, "down"): 3, (1, "left"): None, (1, "right"): 2,
+            (2, "up"): None, (2, "down"): 1, (2, "left"): 5, (2, "right"): None,
+            (3, "up"): 1, (3, "down"): 4, (4, "down"): None, (5, "right"): 2,
+            (1, "next"): 2, (5, "next"): None, (1, "previous"): None, (5, "previous"): 4,
+            (3, "first"): None,
+        }
+        for (start, way), end in expected.items():
+            with self.subTest(start=start, way=way):
+                self.assertEqual(led.get((start, way)), (0, end) if end else (1, -1), out)
 
 
 if __name__ == "__main__":

@@ -41,6 +41,10 @@ def describe(node):
         item["value"] = node.queryValue().currentValue
     except NotImplementedError:
         pass
+    try:
+        item["text"] = node.queryText().getText(0, -1)
+    except NotImplementedError:
+        pass
     return item
 
 
@@ -52,7 +56,9 @@ def dump(timeout):
     for child in children:
         value = f" value {child['value']:g}" if "value" in child else ""
         print(f"    {child['role']} {child['name']!r} at {child['rect']}{value}")
-    print(json.dumps({"window": {"role": window.getRoleName(), "name": window.name},
+    print(f"  {window.description!r}")
+    print(json.dumps({"window": {"role": window.getRoleName(), "name": window.name,
+                                 "description": window.description},
                       "children": children}))
 
 

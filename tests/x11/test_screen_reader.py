@@ -8,12 +8,12 @@ always rewritten in place at the same length, so that no read sees half a file.
 import json
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import unittest
 from pathlib import Path
 
+from accessibility_bus import start_accessibility_buses
 from harness.case import WidgetTestCase
 from harness.meminfo import FakeMeminfo, meminfo_text
 from harness.waiting import wait_for
@@ -22,7 +22,6 @@ from harness.widget import Widget
 # pyatspi comes with Debian's own Python, which need not be the one running the tests.
 READER_PYTHON = "/usr/bin/python3"
 READER = str(Path(__file__).with_name("atspi_reader.py"))
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # Client rectangles' top-left corners of the used, percent, total and page-file texts.
 TEXT_CORNERS = [(24, 56), (264, 24), (24, 72), (24, 88)]
@@ -38,11 +37,7 @@ def meminfo(total_kib, available_kib, swap_total_kib, swap_free_kib):
 class ScreenReaderTest(WidgetTestCase):
     def setUp(self):
         self.session = self.open_session(compositor=False)
-        self.env = {**self.session.program_env(), "DBUS_SESSION_BUS_ADDRESS": self.session_bus()}
-        self.session.processes.spawn([BUS_LAUNCHER, "--launch-immediately"], self.env,
-                                     log="at-spi-bus-launcher")
-        wait_for(self.accessibility_bus_up, 20, "the accessibility bus", interval=0.2)
-        self.turn_accessibility_on()
+        self.env = start_accessibility_buses(self.session)
 
     def start_widget_on(self, args):
         program = self.session.launch(args, env=self.env)
@@ -54,28 +49,6 @@ class ScreenReaderTest(WidgetTestCase):
         self.meminfo = FakeMeminfo(meminfo(8388608, 6291456, 2097152, 1048576))
         self.addCleanup(self.meminfo.close)
         self.start_widget_on(self.meminfo.launcher([self.binary]))
-
-    def session_bus(self):
-        address = Path(tempfile.mkdtemp(prefix="qm-bus-")) / "address"
-        script = 'echo "$DBUS_SESSION_BUS_ADDRESS" > "$0.part" && mv "$0.part" "$0"; exec sleep 3600'
-        self.session.processes.spawn(["dbus-run-session", "--", "sh", "-c", script, str(address)],
-                                     self.session.program_env(), log="dbus-run-session")
-        return wait_for(lambda: address.exists() and address.read_text().strip(), 20,
-                        "the session bus")
-
-    def accessibility_bus_up(self):
-        ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
-               "org.a11y.Bus.GetAddress"]
-        return subprocess.run(ask, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              timeout=10).returncode == 0
-
-    def turn_accessibility_on(self):
-        """As a desktop does when the user turns on a screen reader."""
-        for name in ("IsEnabled", "ScreenReaderEnabled"):
-            subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
-                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                            "string:org.a11y.Status", f"string:{name}", "variant:boolean:true"],
-                           env=self.env, stdout=subprocess.DEVNULL, check=True, timeout=10)
 
     def read(self, *args, timeout=60):
         done = subprocess.run([READER_PYTHON, READER, *map(str, args)], env=self.env, text=True,
@@ -105,11 +78,15 @@ class ScreenReaderTest(WidgetTestCase):
             raise AssertionError(f"{what}: last read {found[-1] if found else None}")
 
     def check_tree(self, tree, names, percent):
-        # AT-SPI calls a top-level window a frame.
-        self.assertEqual(tree["window"], {"role": "frame", "name": "Quellmark"})
+        # AT-SPI calls a top-level window a frame; its description, read on arrival, holds the
+        # figures.
+        self.assertEqual(tree["window"], {"role": "frame", "name": "Quellmark",
+                                          "description": ", ".join(names)})
         children = tree["children"]
         self.assertEqual([c["role"] for c in children], ["label"] * 4 + ["progress bar"])
         self.assertEqual([c["name"] for c in children], names + [BAR_NAME])
+        # The texts are texts too, so a reader that reads text sees a change.
+        self.assertEqual([c.get("text") for c in children], names + [None])
         self.assertEqual(children[4]["value"], percent)
         x, y = self.widget.position()
         for child, (left, top) in zip(children, TEXT_CORNERS):
@@ -125,6 +102,12 @@ class ScreenReaderTest(WidgetTestCase):
         self.meminfo.rewrite(meminfo(8388608, 4194304, 2097152, 524288))
         names = ["Used : 4096.00 MB", "50.00%", "Total : 8192.00 MB", "PF : 1536.00/2048.00 MB"]
         self.check_tree(self.dump_until(names, "the new figures", 50), names, 50)
+
+        # Under 1 % and no page file: the panel shows ".45%" and "PF : .00/.00 MB"; a reader
+        # is given each number with its leading zero.
+        self.meminfo.rewrite(meminfo(8388608, 8350659, 0, 0))
+        names = ["Used : 37.06 MB", "0.45%", "Total : 8192.00 MB", "PF : 0.00/0.00 MB"]
+        self.check_tree(self.dump_until(names, "the figures under 1 %", 0), names, 0)
 
     def test_changes_on_every_tick_are_announced_about_once_a_second(self):
         # The real file, made to change on every tick by memory taken and given back here: a

@@ -24,9 +24,12 @@ TEST(QtText, ACarriageReturnAloneBreaksTheLineInABox) {
     for (const auto& c : cases) EXPECT_EQ(messageBoxText(c.in), QString(c.shown)) << c.in;
 }
 
-TEST(QtText, TheShortcutGoesToTheMenusShortcutColumn) {
-    EXPECT_EQ(menuItemText({"&Close", "Ctrl+F4", true}), QString("&Close\tCtrl+F4"));
-    EXPECT_EQ(menuItemText({"About", "", false}), QString("About"));
+// The item's own shortcut: shown in the shortcut column as written, read as the accelerator.
+TEST(QtText, TheShortcutIsTheMenuItemsOwnNotPartOfItsText) {
+    const QKeySequence close = menuItemShortcut({"&Close", "Ctrl+F4", true});
+    EXPECT_EQ(close, QKeySequence(Qt::CTRL | Qt::Key_F4));
+    EXPECT_EQ(close.toString(QKeySequence::NativeText), QString("Ctrl+F4"));
+    EXPECT_TRUE(menuItemShortcut({"About", "", false}).isEmpty());
 }
 
 TEST(QtText, FontHeightsAreEmPixelsWhenNegativeAndCellPixelsWhenPositive) {

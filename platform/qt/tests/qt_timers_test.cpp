@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <QtGlobal>
 #include <functional>
 
@@ -54,6 +56,38 @@ TEST(QtTimers, ATimerCanStopItselfFromItsOwnTick) {
     const TimerId witnessId = timers.start(10, witness);
     runUntil([&] { return witness.ticks >= 6; });
     EXPECT_EQ(self.ticks, 1);
+    timers.stop(witnessId);
+}
+
+// A tick that opens a loop of its own, as the backend opens a message box (the error box of a
+// failed sample), keeps its timer ticking inside that loop; the timer ticks on once the loop has
+// ended, and its id still stops it.
+TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
+    QtTimers timers;
+    CountingSink sink;
+    int ticksInsideLoop = 0;
+    QEventLoop loop;
+    sink.onTick = [&] {
+        if (sink.ticks != 1) {
+            if (loop.isRunning() && ++ticksInsideLoop == 3) loop.quit();
+            return;
+        }
+        timers.beforeNestedLoop();
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const TimerId id = timers.start(10, sink);
+    runUntil([&] { return sink.ticks >= 1; });
+    EXPECT_EQ(ticksInsideLoop, 3) << "the timer stopped while its own tick ran a loop";
+    const int afterLoop = sink.ticks;
+    runUntil([&] { return sink.ticks >= afterLoop + 3; });
+    EXPECT_GE(sink.ticks, afterLoop + 3);
+    timers.stop(id);
+    CountingSink witness;
+    const TimerId witnessId = timers.start(10, witness);
+    const int stoppedAt = sink.ticks;
+    runUntil([&] { return witness.ticks >= 5; });
+    EXPECT_EQ(sink.ticks, stoppedAt);
     timers.stop(witnessId);
 }
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <map>
 
-#include "platform/framework/accessible_notices.h"
+#include "platform/framework/progress_bar.h"
 #include "widget_fixture.h"
 
 namespace qm {
@@ -62,6 +62,26 @@ TEST_F(AccessibilityTest, TheFourFiguresInPanelOrderThenTheBarInWholePercent) {
     EXPECT_EQ(children[4].name, "Physical memory in use");
     EXPECT_EQ(children[4].percent, 50);
     EXPECT_EQ(children[4].bounds, form->pb1.BoundsRect());
+}
+
+// The panel keeps its own format; a reader hears "zero point four five", not "dot four five",
+// with whichever separator the user's settings give.
+TEST_F(AccessibilityTest, AReaderIsGivenEachNumberWithItsLeadingZero) {
+    memory = MemoryStatus{10000 * kMiB, 9955 * kMiB, 0, 0};
+    startSeen();
+    const auto read = [this] { return form->sink().accessibleChildren(); };
+    EXPECT_EQ(form->lbl2.Caption(), ".45%");
+    EXPECT_EQ(form->lbl4.Caption(), "PF : .00/.00 MB");
+    EXPECT_EQ(read()[1].name, "0.45%");
+    EXPECT_EQ(read()[3].name, "PF : 0.00/0.00 MB");
+    EXPECT_EQ(read()[0].name, "Used : 45.00 MB");
+
+    backend.separator = std::string(",");
+    backend.sink->notify(SettingsChanged{});
+    backend.advance(10);
+    EXPECT_EQ(form->lbl2.Caption(), ",45%");
+    EXPECT_EQ(read()[1].name, "0,45%");
+    EXPECT_EQ(read()[3].name, "PF : 0,00/0,00 MB");
 }
 
 TEST_F(AccessibilityTest, FadedOutEveryChildIsInvisibleAndNothingIsAnnounced) {
