@@ -23,16 +23,20 @@ class WaylandTest(DesktopTestCase):
         session, widget = self.faded_in_widget(None, server="weston")
         return session, widget
 
-    def widget_taking_input(self):
+    def widget_taking_input(self, tries=3):
         """The widget on a weston whose seat passes input on to XWayland. Now and then a nested
-        weston starts with a seat that passes nothing on for its whole life; what needs input
-        cannot be seen on such a desktop, and the test says so as a skip."""
-        session, widget = self.widget_on_weston()
-        try:
-            self.wait_for_the_seat(session, widget)
-        except Timeout as error:
-            self.skipTest(f"weston passed no input on to XWayland: {error}")
-        return session, widget
+        weston starts with a seat that passes nothing on for its whole life: a fresh one is
+        started then, and where `tries` of them pass nothing on, what needs input cannot be seen
+        here and the test says so as a skip."""
+        for attempt in range(1, tries + 1):
+            session, widget = self.widget_on_weston()
+            try:
+                self.wait_for_the_seat(session, widget)
+                return session, widget
+            except Timeout as error:
+                if attempt == tries:
+                    self.skipTest(f"weston passed no input on to XWayland {tries} times: {error}")
+                self.doCleanups()  # that weston and its widget
 
     def wait_for_the_seat(self, session, widget):
         """Input made before weston's seat passes it on to XWayland is lost: wait until the
