@@ -7,7 +7,8 @@
 # and covers the window. Under callgrind the widget runs some 50 times slower, so its ticks come back to back:
 # the figure is the widget's own work per tick, not its share of a core. Slowed down so, a tick
 # often finds a frame already passed and paints at once, where at full speed every second tick
-# paints: compare builds at equal paints per tick, or per paint.
+# paints: compare builds at equal paints per tick, or per paint. A paint is a repaint of the
+# window or a frame sent as spans.
 #
 # Usage: bash bench/instructions.sh [--binary PATH] [--seconds N] [--warmup N] [CONDITION...]
 # Needs root (the copies are bound over /proc/meminfo in a private mount namespace).
@@ -79,7 +80,9 @@ print(total, calls)
 EOF
 }
 
-printf '%-9s %14s %8s %8s %16s\n' condition instructions ticks paints "instructions/tick"
+# Instructions per tick each condition should stay within.
+declare -A goal=([changing]=25000 [steady]=5000)
+printf '%-9s %14s %8s %8s %16s %s\n' condition instructions ticks paints "instructions/tick" goal
 for condition in "${conditions[@]}"; do
     start_display
     cat /proc/meminfo >"$work/meminfo"
@@ -100,9 +103,14 @@ for condition in "${conditions[@]}"; do
     dump=$(ls "$work"/cg.*.1 2>/dev/null | head -1)
     [ -n "$dump" ] || { echo "no callgrind dump for $condition" >&2; cat "$work/widget.log" >&2; exit 1; }
     read -r total ticks < <(summarise "$dump" 'TForm1::tmr1Timer')
-    read -r _ paints < <(summarise "$dump" 'QtWindow::paintEvent')
-    printf '%-9s %14s %8s %8s %16s\n' "$condition" "$total" "$ticks" "$paints" \
-        "$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')"
+    read -r _ paints < <(summarise "$dump" 'QtWindow::paintEvent|QtSpanRenderer::present')
+    per_tick=$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')
+    verdict=""
+    if [ -n "${goal[$condition]:-}" ]; then
+        verdict="<= ${goal[$condition]}, $(awk -v a="$per_tick" -v b="${goal[$condition]}" \
+            'BEGIN {print (a != "n/a" && a <= b) ? "met" : "MISSED"}')"
+    fi
+    printf '%-9s %14s %8s %8s %16s %s\n' "$condition" "$total" "$ticks" "$paints" "$per_tick" "$verdict"
     stop "$widget_pid" "$feed_pid" "$picom_pid" "$xvfb_pid"
     widget_pid="" feed_pid="" picom_pid="" xvfb_pid=""
     [ -n "$keep" ] && cp "$dump" "$keep.$condition"

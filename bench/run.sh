@@ -22,6 +22,8 @@
 #   --quick           only the fade-in and the whole-program runs (no per-sample benchmarks,
 #                     endurance or memory run), for comparing two builds
 #   --widget PATH     measure this Linux binary instead of the one built here
+#   --baseline PATH   measure this Linux binary too, beside the widget in every run, so that two
+#                     builds are compared under the same load (its figures are printed, not judged)
 # The defaults take about 20 minutes after the build. Exits non-zero only when a measurement
 # could not be made or the endurance run failed; a missed target is reported, not an error.
 # Instructions per tick, which other load cannot disturb: bash bench/instructions.sh.
@@ -35,6 +37,7 @@ rounds=3
 warmup_seconds=3
 quick=0
 widget_override=""
+baseline=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -43,7 +46,8 @@ while [ $# -gt 0 ]; do
         --rounds) rounds="$2"; shift 2 ;;
         --quick) quick=1; shift ;;
         --widget) widget_override="$2"; shift 2 ;;
-        -h | --help) sed -n '2,28p' "$0"; exit 0 ;;
+        --baseline) baseline="$2"; shift 2 ;;
+        -h | --help) sed -n '2,30p' "$0"; exit 0 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -241,6 +245,7 @@ declare -A pid_of xvfb_of picom_of display_of
 command_of() {
     case "$1" in
         widget) command=("$widget") ;;
+        baseline) command=("$baseline") ;;
         conky) command=(conky -c "$work/conky.conf") ;;
         wine) command=(env WINEPREFIX="$wineprefix" WINEDEBUG=-all "$root/tests/wine/wine-run.sh"
             "$windows_exe") ;;
@@ -381,6 +386,7 @@ for round in $(seq "$rounds"); do
     echo "   round $round of $rounds"
     # Which starts first, and so which display it gets, changes from round to round.
     if [ $(( round % 2 )) -eq 1 ]; then pair=(widget conky); else pair=(conky widget); fi
+    [ -n "$baseline" ] && pair+=(baseline)
     for condition in "${conditions[@]}"; do
         keys=()
         [ -n "$windows_exe" ] && keys+=(wine)
@@ -403,6 +409,7 @@ row() {
 }
 for condition in "${conditions[@]}"; do
     row widget "$condition" "quellmark"
+    [ -n "$baseline" ] && row baseline "$condition" "quellmark --baseline"
     row conky "$condition" "conky (update_interval 0.01)"
     [ -n "$windows_exe" ] && row wine "$condition" "quellmark.exe under Wine"
 done
@@ -417,6 +424,12 @@ for condition in "${conditions[@]}"; do
     xw=${xcpu[widget,$condition]} xc=${xcpu[conky,$condition]}
     echo "$condition: widget / conky = $(percent "$w") / $(percent "$c") = $(ratio "$w" "$c");" \
         "X server $(percent "$xw") / $(percent "$xc") = $(ratio "$xw" "$xc")"
+    if [ -n "$baseline" ]; then
+        bw=${cpu[baseline,$condition]} bx=${xcpu[baseline,$condition]}
+        echo "$condition: baseline / conky = $(percent "$bw") / $(percent "$c") = $(ratio "$bw" "$c");" \
+            "X server $(percent "$bx") / $(percent "$xc") = $(ratio "$bx" "$xc");" \
+            "above the floor $(awk -v a="$(percent "$bw")" -v b="$floor" 'BEGIN {printf "%.2f", a - b}')"
+    fi
     if [ -n "$windows_exe" ]; then
         ww=${cpu[wine,$condition]} ws=${scpu[wine,$condition]} wx=${xcpu[wine,$condition]}
         echo "$condition: Windows build under Wine $(percent "$ww") % (+ wineserver $(percent "$ws") %)," \
@@ -424,12 +437,15 @@ for condition in "${conditions[@]}"; do
     fi
     case "$condition" in
         changing | a11y)
-            verdict "${condition^}: widget CPU / conky's" "$(ratio "$w" "$c")" 0.25
-            verdict "${condition^}: X server CPU, widget / conky" "$(ratio "$xw" "$xc")" 0.3
+            verdict "${condition^}: widget CPU / conky's" "$(ratio "$w" "$c")" 0.15
+            verdict "${condition^}: X server CPU, widget / conky" "$(ratio "$xw" "$xc")" 0.2
+            ;;
+        live)
+            verdict "Live: widget CPU / conky's" "$(ratio "$w" "$c")" 0.12
             ;;
         *)
             verdict "${condition^}: widget CPU above the floor ($floor %), % of a core" \
-                "$(awk -v a="$(percent "$w")" -v b="$floor" 'BEGIN {printf "%.2f", a - b}')" 0.3
+                "$(awk -v a="$(percent "$w")" -v b="$floor" 'BEGIN {printf "%.2f", a - b}')" 0.15
             ;;
     esac
 done

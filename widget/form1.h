@@ -13,6 +13,7 @@
 #include "platform/framework/xp_manifest.h"
 #include "platform/port/bitmap.h"
 #include "readout/readout.h"
+#include "readout/shown_sample.h"
 
 namespace qm {
 
@@ -75,6 +76,7 @@ class TForm1 : public TForm {
     DragState drag_;
     HandOver handOver_;
     Readout readout_;
+    ShownSample shown_;
 };
 
 }  // namespace qm

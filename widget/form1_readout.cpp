@@ -2,14 +2,21 @@
 
 namespace qm {
 
+// A sample equal to the one shown would rewrite every figure with equal values, which changes
+// nothing on the panel: the tick ends there.
 void TForm1::tmr1Timer(TObject*) {
-    computeReadout(backend().memoryStatus(), application().DecimalSeparator(), readout_);
+    const MemoryStatus sample = backend().memoryStatus();
+    const std::string& separator = application().DecimalSeparator();
+    if (shown_.matches(sample, separator)) return;
+    shown_.forget();
+    computeReadout(sample, separator, readout_);
     lbl1.setCaption(readout_.used);
     lbl3.setCaption(readout_.total);
     pb1.setMax(readout_.barMax);
     pb1.setPosition(readout_.barPosition);
     lbl2.setCaption(readout_.percent);
     lbl4.setCaption(readout_.pageFile);
+    shown_.remember(sample, separator);
 }
 
 void TForm1::pb1MouseMove(TObject*, ShiftState, int, int) {

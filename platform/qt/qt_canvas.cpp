@@ -20,12 +20,14 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
-    fonts_.draw(painter_, at, font, utf8, visible_);
+    const bool clipped = cells_ && painter_.hasClipping();
+    fonts_.draw(painter_, at, font, utf8, visible_, clipped ? &clip_ : nullptr);
 }
 
 void QtCanvas::clipTo(const QRect& dirty) {
     painter_.setClipRect(dirty);
     visible_ = {dirty.left(), dirty.left() + dirty.width()};
+    clip_ = dirty;
 }
 
 }  // namespace qm

@@ -19,10 +19,15 @@ class QtCanvas final : public Canvas {
 
     // Draws only inside `dirty` from now on; text glyphs wholly outside it are not drawn at all.
     void clipTo(const QRect& dirty);
+    // Text cells drawn before over the same pixels may be copied instead of drawn (an image's
+    // painter, clipped by clipTo alone).
+    void copyTextCells() { cells_ = true; }
 
   private:
     QPainter& painter_;
     TextColumns visible_;
+    QRect clip_;
+    bool cells_ = false;
     QtFonts& fonts_;
     QtBitmaps& bitmaps_;
 };

@@ -72,12 +72,12 @@ int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
 }
 
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
-                   TextColumns visible) {
+                   TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
     painter.setPen(toQColor(request.color));
     const QPoint baseline(at.x, at.y + e.metrics.ascent());
     if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8, visible);
+        e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
         return;
     }
     painter.setFont(e.font);

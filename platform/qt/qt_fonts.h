@@ -30,9 +30,10 @@ class QtFonts {
     // Its advance width in 1/64 pixel, unrounded.
     int advance64(const FontRequest& request, std::string_view utf8);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
-    // Glyphs whose ink lies wholly outside `visible` may be left out.
+    // Glyphs whose ink lies wholly outside `visible` may be left out. `cellClip`: see
+    // QtGlyphTable::draw.
     void draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
-              TextColumns visible = {});
+              TextColumns visible = {}, const QRect* cellClip = nullptr);
 
   private:
     struct Entry {

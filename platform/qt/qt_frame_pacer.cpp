@@ -46,7 +46,8 @@ void QtFramePacer::handOver() {
     last_ = clock_();
     if (source_) dirty_ += source_->applyPending();
     if (dirty_.isEmpty()) return;
-    window_.repaint(std::exchange(dirty_, QRegion()));
+    const QRegion dirty = std::exchange(dirty_, QRegion());
+    if (!presenter_ || !presenter_->present(dirty)) window_.repaint(dirty);
 }
 
 }  // namespace qm

@@ -22,6 +22,17 @@ class QtPendingChange {
     ~QtPendingChange() = default;
 };
 
+// Shows a frame's changes some other way than a repaint of the window.
+class QtFramePresenter {
+  public:
+    // Shows the window's `dirty` area as it is now; false when it cannot, and the window is
+    // repainted instead.
+    virtual bool present(const QRegion& dirty) = 0;
+
+  protected:
+    ~QtFramePresenter() = default;
+};
+
 // Shows the window's changes at most once per display frame (60 Hz): captions and the bar
 // change on every 10 ms tick, but a screen shows no more. Changes are gathered until the event
 // loop is about to wait, which is the end of a tick's work, and are then painted at once, once
@@ -35,6 +46,7 @@ class QtFramePacer {
     QtFramePacer(QWidget& window, Clock clock);
 
     void attach(QtPendingChange& source) { source_ = &source; }
+    void presentWith(QtFramePresenter& presenter) { presenter_ = &presenter; }
     void invalidate(const QRect& area);
     // The attached source holds a change now.
     void changed();
@@ -53,6 +65,7 @@ class QtFramePacer {
     QWidget& window_;
     Clock clock_;
     QtPendingChange* source_ = nullptr;
+    QtFramePresenter* presenter_ = nullptr;
     QRegion dirty_;
     QTimer latest_;
     std::chrono::steady_clock::time_point last_{};

@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qm {
 
@@ -11,6 +14,10 @@ namespace {
 
 bool printable(char c) {
     return c >= 0x20 && c < 0x7f;
+}
+
+int floorDiv64(int value64) {
+    return value64 >= 0 ? value64 / 64 : -((-value64 + 63) / 64);
 }
 
 int toFixed64(qreal pixels) {
@@ -81,6 +88,8 @@ bool QtGlyphTable::learn(const std::bitset<kCharacters>& fresh) {
         const QRectF ink = raw_.boundingRect(glyph_[c]);
         inkLeft_[c] = static_cast<int>(std::floor(ink.left())) - 1;
         inkRight_[c] = static_cast<int>(std::ceil(ink.right())) + 1;
+        inkTop_[c] = static_cast<int>(std::floor(ink.top())) - 1;
+        inkBottom_[c] = static_cast<int>(std::ceil(ink.bottom())) + 1;
     }
     known_ |= fresh;
     return true;
@@ -112,9 +121,11 @@ int QtGlyphTable::width64(std::string_view text) const {
 }
 
 void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
-                        TextColumns visible) {
+                        TextColumns visible, const QRect* cellClip) {
     glyphs_.clear();
     positions_.clear();
+    drawnChars_.clear();
+    pens64_.clear();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -123,13 +134,130 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
         if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
             glyphs_.push_back(glyph_[c]);
             positions_.emplace_back(x, 0.0);
+            drawnChars_.push_back(c);
+            pens64_.push_back(pen64);
         }
         pen64 += advance64(c, i + 1 < text.size() ? &text[i + 1] : nullptr);
     }
     if (glyphs_.empty()) return;
+    if (cellClip && drawCells(painter, origin, *cellClip)) return;
     run_.setRawFont(raw_);
     run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
     painter.drawGlyphRun(origin, run_);
+}
+
+namespace {
+
+QImage* plainImage(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const bool plain =
+        image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0 &&
+        painter.deviceTransform().isIdentity() && painter.opacity() == 1.0 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter.pen().style() == Qt::SolidLine && painter.pen().brush().style() == Qt::SolidPattern;
+    return plain ? image : nullptr;
+}
+
+}  // namespace
+
+// Each glyph owns the columns from its pen position to the next glyph's (the first and the last
+// out to their ink): a cell is those columns of the clip, and its pixels follow from what lay
+// there and from every glyph whose ink reaches into it. Cells kept for the same are copied; the
+// others are drawn by the painter, clipped to them, and kept.
+bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& clip) {
+    QImage* image = plainImage(painter);
+    if (!image || origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y()))
+        return false;
+    const QRect area = clip & image->rect();
+    if (area.isEmpty() || !cellKeys(painter, origin, area)) return false;
+    QRegion missed;
+    missedGlyphs_.clear();
+    missedPositions_.clear();
+    for (const CellKey& key : cellKeys_) {
+        if (cells_.copyKept(key, *image)) continue;
+        cells_.takeBackground(key, *image);
+        missed += key.area;
+    }
+    if (missed.isEmpty()) return true;
+    // Only the glyphs that reach into a cell to draw, clipped to those cells.
+    for (std::size_t j = 0; j < glyphs_.size(); ++j) {
+        if (!missed.intersects(inkOf(origin, j, clip))) continue;
+        missedGlyphs_.push_back(glyphs_[j]);
+        missedPositions_.push_back(positions_[j]);
+    }
+    painter.save();
+    if (missed.rectCount() == 1) {
+        painter.setClipRect(missed.boundingRect(), Qt::IntersectClip);
+    } else {
+        painter.setClipRegion(missed, Qt::IntersectClip);
+    }
+    run_.setRawFont(raw_);
+    run_.setRawData(missedGlyphs_.data(), missedPositions_.data(),
+                    static_cast<int>(missedGlyphs_.size()));
+    painter.drawGlyphRun(origin, run_);
+    painter.restore();
+    cells_.keepDrawn(*image);
+    return true;
+}
+
+// The columns glyph `j` may ink, over the rows of `clip`.
+QRect QtGlyphTable::inkOf(QPointF origin, std::size_t j, const QRect& clip) const {
+    const int column = floorDiv64(static_cast<int>(origin.x()) * 64 + pens64_[j]);
+    const int from = column + inkLeft_[drawnChars_[j]];
+    const int to = column + inkRight_[drawnChars_[j]] + 1;
+    return {from, clip.top(), to - from, clip.height()};
+}
+
+bool QtGlyphTable::cellKeys(QPainter& painter, QPointF origin, const QRect& area) {
+    cellKeys_.clear();
+    inks_.clear();
+    const int left64 = static_cast<int>(origin.x()) * 64;
+    const int baseline64 = static_cast<int>(origin.y()) * 64;
+    const std::size_t n = pens64_.size();
+    int inkFrom = std::numeric_limits<int>::max();
+    int inkTo = std::numeric_limits<int>::min();
+    // How far left of its column any glyph's ink reaches.
+    int reachLeft = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const QRect ink = inkOf(origin, j, area);
+        const int column = floorDiv64(left64 + pens64_[j]);
+        if (j > 0 && column < inks_.back().column) return false;
+        inks_.push_back({column, ink.left(), ink.right() + 1});
+        inkFrom = std::min(inkFrom, ink.left());
+        inkTo = std::max(inkTo, ink.right() + 1);
+        reachLeft = std::min(reachLeft, ink.left() - column);
+    }
+    const QRgb pen = painter.pen().color().rgba();
+    const int baseline = static_cast<int>(origin.y());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int from = std::max(i == 0 ? inkFrom : inks_[i].column, area.left());
+        const int to = std::min(i + 1 == n ? inkTo : inks_[i + 1].column, area.right() + 1);
+        if (from >= to) continue;
+        CellKey key;
+        key.pen = pen;
+        // Rows that no glyph inks keep what lies there: the cell is the rows between.
+        int top = area.bottom() + 1;
+        int bottom = area.top();
+        // Glyphs come in column order: past one whose ink cannot reach back into the cell,
+        // none can.
+        for (std::size_t j = 0; j < n && inks_[j].column + reachLeft < to; ++j) {
+            if (inks_[j].right <= from || inks_[j].left >= to) continue;
+            if (key.count == CellKey::kMaxGlyphs) return false;
+            key.glyphs[key.count++] = {glyphs_[j], left64 + pens64_[j] - from * 64, 0};
+            top = std::min(top, baseline + inkTop_[drawnChars_[j]]);
+            bottom = std::max(bottom, baseline + inkBottom_[drawnChars_[j]]);
+        }
+        top = std::max(top, area.top());
+        bottom = std::min(bottom, area.bottom() + 1);
+        if (key.count == 0 || top >= bottom) continue;
+        key.area = QRect(from, top, to - from, bottom - top);
+        for (std::size_t g = 0; g < key.count; ++g) key.glyphs[g].y64 = baseline64 - top * 64;
+        if (!QtGlyphCells::fits(key)) return false;
+        cellKeys_.push_back(key);
+    }
+    return true;
 }
 
 }  // namespace qm

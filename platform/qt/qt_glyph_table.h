@@ -3,11 +3,14 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRect>
 #include <array>
 #include <bitset>
 #include <limits>
 #include <string_view>
 #include <vector>
+
+#include "platform/qt/qt_glyph_cells.h"
 
 class QPainter;
 
@@ -37,8 +40,14 @@ class QtGlyphTable {
     // The same in 1/64 pixel, unrounded: where the glyphs that follow would start.
     int width64(std::string_view text) const;
     // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
-    // whose ink lies wholly outside `visible` is left out.
-    void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {});
+    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is the
+    // painter's clip, a plain rectangle: on an image, the cells of text drawn before over the
+    // same pixels are then copied instead of drawn again.
+    void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
+              const QRect* cellClip = nullptr);
+
+    // Text cells copied instead of drawn so far.
+    std::size_t copiedCells() const { return cells_.copied(); }
 
   private:
     static constexpr std::size_t kCharacters = 128;
@@ -47,6 +56,9 @@ class QtGlyphTable {
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
     bool recordAdvance(int& slot, int advance64);
     int advance64(unsigned char c, const char* next) const;
+    bool drawCells(QPainter& painter, QPointF origin, const QRect& clip);
+    bool cellKeys(QPainter& painter, QPointF origin, const QRect& area);
+    QRect inkOf(QPointF origin, std::size_t j, const QRect& clip) const;
 
     QFont font_;
     QRawFont raw_;
@@ -59,9 +71,26 @@ class QtGlyphTable {
     // Each glyph's ink, left and right of its origin, in whole pixels with antialiasing's one.
     std::array<int, kCharacters> inkLeft_{};
     std::array<int, kCharacters> inkRight_{};
+    // And above and below the baseline (y grows down).
+    std::array<int, kCharacters> inkTop_{};
+    std::array<int, kCharacters> inkBottom_{};
     std::vector<int> before64_ = std::vector<int>(kCharacters * kCharacters, kUnknown);
     std::vector<quint32> glyphs_;
     std::vector<QPointF> positions_;
+    // The characters and pen positions (1/64 pixel) of the glyphs being drawn.
+    std::vector<unsigned char> drawnChars_;
+    std::vector<int> pens64_;
+    // Each drawn glyph's pen column and ink columns [left, right).
+    struct Ink {
+        int column = 0;
+        int left = 0;
+        int right = 0;
+    };
+    std::vector<Ink> inks_;
+    std::vector<CellKey> cellKeys_;
+    std::vector<quint32> missedGlyphs_;
+    std::vector<QPointF> missedPositions_;
+    QtGlyphCells cells_;
     QGlyphRun run_;
 };
 

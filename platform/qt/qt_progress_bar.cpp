@@ -67,14 +67,18 @@ void QtProgressBar::showPercent(int percent) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
-void QtProgressBar::paintEvent(QPaintEvent*) {
+const QImage& QtProgressBar::picture() {
     QStyleOptionProgressBar option;
     initStyleOption(&option);
     option.minimum = 0;
     option.maximum = width();
     option.progress = filled_;
+    return pictures_.picture(option, *this, devicePixelRatioF());
+}
+
+void QtProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), pictures_.picture(option, *this, devicePixelRatioF()));
+    painter.drawImage(QPointF(0, 0), picture());
 }
 
 bool QtProgressBar::event(QEvent* event) {

@@ -32,6 +32,9 @@ class QtProgressBar final : public QProgressBar, public QtPendingChange {
     // The value screen readers hear, in percent; Qt announces it.
     void showPercent(int percent);
 
+    // The bar as it paints itself now, at the window's device-pixel ratio.
+    const QImage& picture();
+
     bool hasPending() const override { return pendingFill_.has_value(); }
     QRect applyPending() override;
 

@@ -53,6 +53,7 @@ QtWindow::QtWindow(WindowSink& sink, QtFonts& fonts, QtBitmaps& bitmaps, const R
     setGeometry(toQRect(bounds));
     setFixedSize(bounds.width, bounds.height);
     setWindowOpacity(0.0);
+    pacer_.presentWith(spans_);
 }
 
 // Shown as a normal window is: active, so that keys and tooltips reach it at once.
@@ -62,6 +63,8 @@ void QtWindow::showShaped() {
     winId();
     connect(windowHandle(), &QWindow::screenChanged, this, &QtWindow::followDevicePixelRatio,
             Qt::UniqueConnection);
+    windowHandle()->removeEventFilter(this);
+    windowHandle()->installEventFilter(this);
     show();
     activateWindow();
 }
@@ -231,6 +234,22 @@ bool QtWindow::event(QEvent* event) {
             break;
     }
     return QWidget::event(event);
+}
+
+// Ahead of Qt's own handling, which shows the backing store.
+bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) spans_.exposing();
+    return QWidget::eventFilter(watched, event);
+}
+
+// As a repaint draws it: the window, then the bar over it.
+void QtWindow::paintPanel(QPainter& painter, const QRect& area) {
+    QtCanvas canvas(painter, fonts_, bitmaps_);
+    canvas.clipTo(area);
+    canvas.copyTextCells();
+    sink_.paint(canvas, toRect(area));
+    if (bar_ && bar_->isVisible() && bar_->geometry().intersects(area))
+        painter.drawImage(QPointF(bar_->geometry().topLeft()), bar_->picture());
 }
 
 // Each rectangle of the region on its own, so that a label outside every changed rectangle is

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_frame_pacer.h"
 #include "platform/qt/qt_screens.h"
+#include "platform/qt/qt_span_renderer.h"
 #include "platform/qt/qt_tooltips.h"
 
 namespace qm {
@@ -46,6 +47,7 @@ class QtWindow final : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -60,6 +62,8 @@ class QtWindow final : public QWidget {
     void applyShape();
     void followDevicePixelRatio();
     QImage renderContent(qreal devicePixelRatio);
+    // The content inside `area` as the window and the bar paint it.
+    void paintPanel(QPainter& painter, const QRect& area);
     // An event's position, with the device pixel it lies on at the window's pixel ratio.
     ClientPoint clientPointAt(const QPointF& position) const;
     bool overVisiblePart(const ClientPoint& client) const;
@@ -74,6 +78,8 @@ class QtWindow final : public QWidget {
     QtProgressBar* bar_ = nullptr;
     QtHints hints_{sink_};
     QtFramePacer pacer_{*this, &std::chrono::steady_clock::now};
+    QtSpanRenderer spans_{
+        *this, [this](QPainter& painter, const QRect& area) { paintPanel(painter, area); }};
     std::optional<Rgb> key_;
     bool shaped_ = false;
     // The device-pixel ratio the shape was cut for, and the shape in device pixels at a ratio

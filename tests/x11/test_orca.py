@@ -6,6 +6,7 @@ given to a file: what the test reads there is what a user would have heard. The 
 openbox with a GTK window as the other application.
 """
 
+import fcntl
 import json
 import os
 import shutil
@@ -14,6 +15,7 @@ import sys
 import textwrap
 import time
 import unittest
+import tempfile
 from pathlib import Path
 
 from accessibility_bus import start_accessibility_buses
@@ -112,6 +114,7 @@ class Speech:
                      "Orca and speech-dispatcher are not installed")
 class OrcaTest(WidgetTestCase):
     def setUp(self):
+        self.hold_the_screen_reader()
         self.session = self.open_session(compositor=False)
         start_window_manager(self.session, "openbox")
         self.env = start_accessibility_buses(self.session)
@@ -120,6 +123,22 @@ class OrcaTest(WidgetTestCase):
         self.speech = Speech(folder)
         self.start_orca(folder)
         self.start_other_window()
+
+    def hold_the_screen_reader(self):
+        """Orca runs once per user: a second one ends the first, so a test running at the same
+        time in another build tree waits for this one."""
+        lock = open(Path(tempfile.gettempdir()) / f"quellmark-orca-{os.getuid()}.lock", "w")
+        self.addCleanup(lock.close)
+        wait_for(lambda: self._try_lock(lock), 900, "the screen reader held by another test",
+                 interval=0.5)
+
+    @staticmethod
+    def _try_lock(lock):
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
 
     def start_orca(self, folder):
         home = Path(self.env["HOME"])

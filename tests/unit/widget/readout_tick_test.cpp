@@ -27,7 +27,8 @@ TEST_F(WidgetTest, EachReadoutTickWritesTheFourTextsAndTheBarFromAFreshSample) {
     EXPECT_EQ(form->pb1.Position(), form->pb1.Max());
 }
 
-TEST_F(WidgetTest, AnUnchangedSampleRepaintsNothingAndPassesOnlyThePosition) {
+// Equal figures and an equal bar would be written again: the tick ends before them.
+TEST_F(WidgetTest, AnUnchangedSampleRepaintsNothingAndPassesNothingToTheBar) {
     start();
     backend.advance(10);
     backend.invalidated.clear();
@@ -36,7 +37,13 @@ TEST_F(WidgetTest, AnUnchangedSampleRepaintsNothingAndPassesOnlyThePosition) {
     backend.advance(30);
     EXPECT_TRUE(backend.invalidated.empty());
     EXPECT_TRUE(backend.progressRanges.empty());
-    EXPECT_EQ(backend.progressPositions, (std::vector<int>{1073741823, 1073741823, 1073741823}));
+    EXPECT_TRUE(backend.progressPositions.empty());
+    EXPECT_EQ(form->lbl2.Caption(), "50.00%");
+    // The next new sample is written in full again.
+    memory.availPhys = memory.totalPhys;
+    backend.advance(10);
+    EXPECT_EQ(form->lbl2.Caption(), ".00%");
+    EXPECT_EQ(backend.progressPositions, (std::vector<int>{0}));
 }
 
 TEST_F(WidgetTest, AChangedTextResizesItsLabelAndRepaintsOldAndNewRectangles) {

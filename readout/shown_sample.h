@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/port/memory_status.h"
+
+namespace qm {
+
+// The sample and decimal separator whose texts and bar values the panel shows: a tick that
+// reads the same again would write equal texts and an equal bar, so it can end before
+// formatting. Kept only once a tick has written all of them, so a tick cut short by a failure
+// is done again in full.
+class ShownSample {
+  public:
+    bool matches(const MemoryStatus& sample, std::string_view separator) const {
+        return sample_ && *sample_ == sample && separator_ == separator;
+    }
+    void forget() { sample_.reset(); }
+    void remember(const MemoryStatus& sample, std::string_view separator) {
+        sample_ = sample;
+        separator_.assign(separator);
+    }
+
+  private:
+    std::optional<MemoryStatus> sample_;
+    std::string separator_;
+};
+
+}  // namespace qm
