@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/framework/application.h"
 #include "platform/framework/form.h"
@@ -61,12 +62,19 @@ class TForm1 : public TForm {
         std::uint8_t flag = 0;
     };
     const DragState& drag() const { return drag_; }
+    // A left-button drag that the window manager is to move: from the press until the pointer
+    // has gone `distance` from it, nothing moves; then the drag is handed over.
+    struct HandOver {
+        std::optional<int> distance;
+        bool done = false;
+    };
 
     Bitmap skinPicture;
     Bitmap aboutPicture;
 
   private:
     DragState drag_;
+    HandOver handOver_;
     Readout readout_;
     ShownSample shown_;
 };

@@ -1,15 +1,28 @@
+#include <cstdlib>
+
 #include "widget/form1.h"
 
 namespace qm {
 
-void TForm1::img1MouseDown(TObject*, MouseButton, ShiftState, int X, int Y) {
+// Where the window manager offers it, it moves the window under a left-button drag itself: a
+// move of ours would be measured against a place it has not put the window yet. The press stays
+// the widget's, so a double-click is still seen.
+void TForm1::img1MouseDown(TObject*, MouseButton Button, ShiftState, int X, int Y) {
     drag_.originX = X;
     drag_.originY = Y;
     drag_.flag = 1;
+    handOver_ = {Button == MouseButton::Left ? systemMoveDistance() : std::nullopt, false};
 }
 
-void TForm1::img1MouseMove(TObject*, ShiftState, int X, int Y) {
+void TForm1::img1MouseMove(TObject*, ShiftState Shift, int X, int Y) {
     if (drag_.flag != 1) return;
+    if (handOver_.distance) {
+        const int travel = std::abs(X - drag_.originX) + std::abs(Y - drag_.originY);
+        if (handOver_.done || !(Shift & kLeftButton) || travel < *handOver_.distance) return;
+        handOver_.done = true;
+        handDragToSystem({drag_.originX, drag_.originY});
+        return;
+    }
     setTop(Top() + Y - drag_.originY);
     setLeft(Left() + X - drag_.originX);
 }

@@ -1,5 +1,7 @@
 #include "platform/framework/form.h"
 
+#include <utility>
+
 #include "platform/framework/application.h"
 #include "platform/framework/control.h"
 #include "platform/framework/menu.h"
@@ -21,7 +23,8 @@ bool insideClient(const TControl& control, Point local) {
 
 }  // namespace
 
-TForm::TForm(TApplication& application) : application_(application) {}
+TForm::TForm(TApplication& application)
+    : application_(application), placement_(application.backend(), ScreenSnap, SnapBuffer) {}
 
 TForm::~TForm() = default;
 
@@ -40,8 +43,7 @@ void TForm::setProgressBar(TProgressBar* bar) {
 }
 
 void TForm::setClientSize(Size size) {
-    bounds_.width = size.width;
-    bounds_.height = size.height;
+    placement_.resize(size);
 }
 
 void TForm::setAlphaBlendValue(std::uint8_t alpha) {
@@ -54,11 +56,11 @@ void TForm::setAlphaBlendValue(std::uint8_t alpha) {
 
 void TForm::createHandle() {
     if (created_) return;
-    const Rect primary = backend().primaryDisplay();
-    homeFromCorner_ = {primary.right() - bounds_.left, primary.bottom() - bounds_.top};
-    backend().createWindow(sink_, bounds_, Caption, IconData);
+    placement_.aboutToCreate();
+    backend().createWindow(sink_, placement_.bounds(), Caption, IconData);
     backend().setLayered(TransparentColorValue, alpha_);
     created_ = true;
+    placement_.windowCreated();
     if (progressBar_) progressBar_->createHandle();
     for (const TControl* control : controls_)
         if (control->Cursor() == TCursor::Help) backend().setHelpCursorArea(control->BoundsRect());
@@ -79,7 +81,7 @@ void TForm::paint(Canvas& canvas, const Rect& dirty) {
 
 TControl* TForm::controlAt(const ClientPoint& client) const {
     const Point at = client.at;
-    if (!Rect{0, 0, bounds_.width, bounds_.height}.contains(at)) return nullptr;
+    if (!Rect{0, 0, Width(), Height()}.contains(at)) return nullptr;
     if (progressBar_ && progressBar_->BoundsRect().contains(at)) return nullptr;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         if (const auto colour = (*it)->pixelAt(client, shown_)) {
@@ -121,7 +123,8 @@ void TForm::leftUp(TControl* target, ShiftState shift, Point local) {
 }
 
 void TForm::mouseDown(MouseButton button, ShiftState shift, const ClientPoint& client) {
-    ownDrag_ = true;
+    placement_.buttonDown();
+    handedOver_ = nullptr;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client.at);
@@ -133,8 +136,9 @@ void TForm::mouseDown(MouseButton button, ShiftState shift, const ClientPoint& c
 }
 
 void TForm::mouseUp(MouseButton button, ShiftState shift, const ClientPoint& client) {
-    ownDrag_ = false;
+    placement_.buttonsUp();
     TControl* target = mouseTarget(client);
+    if (button == MouseButton::Left && handedOver_) target = std::exchange(handedOver_, nullptr);
     if (button == MouseButton::Left && !target) setMouseCapture(nullptr);
     if (!target) return;
     const Point local = toLocal(*target, client.at);
@@ -151,7 +155,7 @@ void TForm::mouseUp(MouseButton button, ShiftState shift, const ClientPoint& cli
 // put the window: the place the drag's handler adds its offset to.
 ClientPoint TForm::fromFormPlace(const ClientPoint& client) const {
     if (!client.screen) return client;
-    const Point at{client.screen->x - bounds_.left, client.screen->y - bounds_.top};
+    const Point at{client.screen->x - Left(), client.screen->y - Top()};
     const Point shift = client.scale.toDevice(Point{at.x - client.at.x, at.y - client.at.y});
     ClientPoint moved{at, {client.device.x + shift.x, client.device.y + shift.y}, client.scale};
     moved.screen = client.screen;
@@ -160,12 +164,28 @@ ClientPoint TForm::fromFormPlace(const ClientPoint& client) const {
 
 void TForm::mouseMove(ShiftState shift, const ClientPoint& event) {
     const bool held = shift & (kLeftButton | kRightButton | kMiddleButton);
-    if (!held) ownDrag_ = false;
+    if (!held) placement_.buttonsUp();
     const ClientPoint client = held ? fromFormPlace(event) : event;
     TControl* target = mouseTarget(client);
     if (!target) return;
     const Point local = toLocal(*target, client.at);
     target->OnMouseMove(target, shift, local.x, local.y);
+}
+
+std::optional<int> TForm::systemMoveDistance() const {
+    if (!created_) return std::nullopt;
+    return backend().systemMoveDistance();
+}
+
+// The window manager takes the pointer: the window holds it no longer, and what moves it from
+// now on is someone else's move.
+void TForm::handDragToSystem(Point pressClient) {
+    if (!created_ || !capture_) return;
+    handedOver_ = capture_;
+    clicked_ = nullptr;
+    setMouseCapture(nullptr);
+    placement_.handedToSystem();
+    backend().startSystemMove(pressClient);
 }
 
 void TForm::progressBarMouseMove(ShiftState shift, Point barLocal) {

@@ -9,6 +9,7 @@
 #include "platform/framework/accessible_notices.h"
 #include "platform/framework/component.h"
 #include "platform/framework/guarded_sink.h"
+#include "platform/framework/placement.h"
 #include "platform/port/backend.h"
 #include "platform/scaling/scaled_pictures.h"
 
@@ -51,10 +52,10 @@ class TForm : public TComponent {
     std::span<const std::uint8_t> IconData;
     TNotifyEvent OnCreate;
 
-    int Left() const { return bounds_.left; }
-    int Top() const { return bounds_.top; }
-    int Width() const { return bounds_.width; }
-    int Height() const { return bounds_.height; }
+    int Left() const { return placement_.bounds().left; }
+    int Top() const { return placement_.bounds().top; }
+    int Width() const { return placement_.bounds().width; }
+    int Height() const { return placement_.bounds().height; }
     void setLeft(int left);
     void setTop(int top);
     void setClientSize(Size size);
@@ -67,6 +68,12 @@ class TForm : public TComponent {
     void createHandle();
     void show();
     void invalidate(const Rect& client);
+    // Where the window manager can take a left-button drag over: how far the pointer must
+    // travel from the press first. Empty where the form moves its window itself.
+    std::optional<int> systemMoveDistance() const;
+    // Hands the left-button drag of the control holding the mouse to the window manager, from
+    // the press at this client point. The release still reaches that control, wherever it comes.
+    void handDragToSystem(Point pressClient);
 
     // What the backend calls, through sink(): the calls that answer, of the same names, and
     // notify(), which hands each event to the handler named after it.
@@ -95,12 +102,9 @@ class TForm : public TComponent {
     TControl* controlAt(const ClientPoint& client) const;
 
   private:
-    Point topLeft() const { return {bounds_.left, bounds_.top}; }
     void moveTo(Point proposed);
-    Point snapped(Point proposed) const;
+    void moveWindow(std::optional<Point> target);
     ClientPoint fromFormPlace(const ClientPoint& client) const;
-    void place(Point topLeft);
-    bool onSomeMonitor() const;
     void setMouseCapture(TControl* control);
     TControl* mouseTarget(const ClientPoint& client) const;
     void leftDown(TControl* target, ShiftState shift, Point local);
@@ -109,20 +113,13 @@ class TForm : public TComponent {
     TApplication& application_;
     std::vector<TControl*> controls_;
     TProgressBar* progressBar_ = nullptr;
-    Rect bounds_{0, 0, 0, 0};
+    Placement placement_;
     std::uint8_t alpha_ = 255;
     bool created_ = false;
     TControl* capture_ = nullptr;
     TControl* clicked_ = nullptr;
-    // Someone else is moving the window and has not finished.
-    bool movedUnsettled_ = false;
-    // A button went down on the window and no release or settled move has come since: reports
-    // meanwhile are late news of the window's own drag, which its own snap rule has placed.
-    bool ownDrag_ = false;
-    // Where the platform put the window before the last correction of a move by someone else.
-    std::optional<Point> correctedFrom_;
-    // The start position, measured back from the primary display's bottom-right corner.
-    Point homeFromCorner_;
+    // The control whose left-button drag the window manager took over, until its release.
+    TControl* handedOver_ = nullptr;
     // The pictures as a scaled display shows them, for hit-testing its device pixels.
     mutable ScaledPictures shown_;
     GuardedWindowSink sink_{application_, *this};

@@ -49,6 +49,9 @@ class HeadlessBackend : public Backend {
     // The scale of the monitor the window turns out to be made on, where it is not `scale`: the
     // window then reports the change as it is made.
     std::optional<DisplayScale> madeAtScale;
+    // Where set, the window manager offers to move the window for left-button drags that have
+    // gone this far.
+    std::optional<int> systemMoveAfter;
     // The nested loop of a message box: runs while the box is "open".
     std::function<void(const MessageBoxCall&)> onMessageBox;
     // Chooses a menu item, or none.
@@ -61,6 +64,8 @@ class HeadlessBackend : public Backend {
     std::string title;
     bool shown = false;
     bool captured = false;
+    // The press points of the drags handed to the window manager.
+    std::vector<Point> systemMoves;
     std::vector<LayeredCall> layered;
     std::vector<Point> moves;
     std::vector<Rect> invalidated;
@@ -119,6 +124,11 @@ class HeadlessBackend : public Backend {
     void invalidate(const Rect& client) override { invalidated.push_back(client); }
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { captured = hold; }
+    std::optional<int> systemMoveDistance() override { return systemMoveAfter; }
+    void startSystemMove(Point pressClient) override {
+        captured = false;
+        systemMoves.push_back(pressClient);
+    }
     void setHelpCursorArea(const Rect& client) override { helpCursorArea = client; }
     Point clientToScreen(Point client) override;
     void createProgressBar(const Rect& bounds, bool smooth) override;

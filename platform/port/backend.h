@@ -106,6 +106,14 @@ class Backend {
         return textExtent(font, utf8).width * 64;
     }
     virtual void setCapture(bool hold) = 0;
+    // Where the window manager offers to move the window under the pointer for the program and
+    // moves it better than the program can (a compositor seen through XWayland): the distance,
+    // in pixels, that the pointer must travel before a press becomes a drag. Empty where the
+    // program moves its window itself.
+    virtual std::optional<int> systemMoveDistance() { return std::nullopt; }
+    // Hands a left-button drag to the window manager, which keeps the pressed client point
+    // under the pointer until the button is released. The window holds the mouse no longer.
+    virtual void startSystemMove(Point /*pressClient*/) {}
     // The pointer shows the help cursor (arrow with question mark) over this client rectangle.
     virtual void setHelpCursorArea(const Rect& client) = 0;
     virtual Point clientToScreen(Point client) = 0;

@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <cstdlib>
 
 #include "platform/port/exception.h"
@@ -17,6 +19,7 @@
 #include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_x11_display.h"
+#include "platform/qt/qt_x11_system_move.h"
 
 namespace qm {
 
@@ -101,6 +104,15 @@ int QtBackend::textAdvance64(const FontRequest& font, std::string_view utf8) {
 
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
+}
+
+std::optional<int> QtBackend::systemMoveDistance() {
+    if (!x11SystemMoveAvailable()) return std::nullopt;
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+
+void QtBackend::startSystemMove(Point pressClient) {
+    window().startSystemMove(pressClient);
 }
 
 void QtBackend::setHelpCursorArea(const Rect& client) {

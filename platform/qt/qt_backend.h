@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/port/backend.h"
 #include "platform/linux/proc_meminfo.h"
+#include "platform/port/backend.h"
 #include "platform/port/program_identity.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
@@ -39,6 +39,8 @@ class QtBackend final : public Backend {
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
     int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override;
+    std::optional<int> systemMoveDistance() override;
+    void startSystemMove(Point pressClient) override;
     void setHelpCursorArea(const Rect& client) override;
     Point clientToScreen(Point client) override;
 

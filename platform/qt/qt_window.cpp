@@ -20,12 +20,17 @@
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_x11_pointer.h"
 #include "platform/qt/qt_x11_shape.h"
+#include "platform/qt/qt_x11_system_move.h"
 
 namespace qm {
 
 namespace {
 
 constexpr int kSettlePollMs = 50;
+// mutter passes the release of a move it runs for the window on only when the pointer next
+// moves over the window: such a move has ended, as far as the window can tell, once no position
+// has been reported for this long.
+constexpr std::chrono::milliseconds kSystemMoveQuiet{300};
 
 }  // namespace
 
@@ -88,9 +93,11 @@ void QtWindow::moveEvent(QMoveEvent* event) {
 
 // X11 cannot adjust a move before it happens. While a button is held the window manager may be
 // moving the window under the pointer: a correction then would fight it, so the position is
-// only taken, and the move counts as settled once every button is up.
+// only taken, and the move counts as settled once every button is up (or, for a drag handed to
+// the window manager, once it has gone quiet).
 void QtWindow::reportMove(Point at) {
     known_ = at;
+    lastReport_ = std::chrono::steady_clock::now();
     const bool held = pointerButtonHeld();
     sink_.notify(WindowMoved{at, !held});
     if (held) {
@@ -101,7 +108,12 @@ void QtWindow::reportMove(Point at) {
 }
 
 void QtWindow::settleMove() {
-    if (pointerButtonHeld()) return;
+    if (pointerButtonHeld()) {
+        const auto quiet = std::chrono::steady_clock::now() - lastReport_;
+        if (!systemMove_ || quiet < kSystemMoveQuiet) return;
+    } else {
+        systemMove_ = false;
+    }
     settle_.stop();
     known_ = toPoint(pos());
     sink_.notify(WindowMoved{known_, true});
@@ -146,6 +158,15 @@ void QtWindow::setCapture(bool hold) {
     } else {
         releaseMouse();
     }
+}
+
+// Qt's own startSystemMove sends where the pointer is now, not where it was pressed, so the
+// window would end off by the pointer's travel before the hand-off.
+void QtWindow::startSystemMove(Point pressClient) {
+    setCapture(false);
+    systemMove_ = true;
+    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
+    x11StartSystemMove(static_cast<std::uint32_t>(winId()), device);
 }
 
 void QtWindow::cancelCapture() {
@@ -263,6 +284,7 @@ void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = mouseButtonOf(event->button());
     if (!button) return;
+    if (*button == MouseButton::Left) systemMove_ = false;
     const ClientPoint client = clientPointAt(event->position());
     sink_.notify(MouseUp{*button, shiftStateOf(event->modifiers(), event->buttons()), client});
     if (*button == MouseButton::Right && overVisiblePart(client))

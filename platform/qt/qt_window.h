@@ -31,6 +31,8 @@ class QtWindow final : public QWidget {
     // The window's own move: not reported back as a move by someone else.
     void moveTo(Point topLeft);
     void setCapture(bool hold);
+    // The window manager moves the window under the left button from the press at `pressClient`.
+    void startSystemMove(Point pressClient);
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();
@@ -93,6 +95,10 @@ class QtWindow final : public QWidget {
     Point known_;
     // Polls, while a move by the window manager goes on, for its end.
     QTimer settle_;
+    // The window manager moves the window for a left-button drag handed to it, until the
+    // release; the last time it reported a position.
+    bool systemMove_ = false;
+    std::chrono::steady_clock::time_point lastReport_;
     QtScreenWatch screens_;
 };
 

@@ -81,6 +81,16 @@ void ScaledBackend::setHelpCursorArea(const Rect& client) {
     device_.setHelpCursorArea(scale().toDevice(client));
 }
 
+std::optional<int> ScaledBackend::systemMoveDistance() {
+    const std::optional<int> device = device_.systemMoveDistance();
+    if (!device) return std::nullopt;
+    return scale().toDesign(*device);
+}
+
+void ScaledBackend::startSystemMove(Point pressClient) {
+    device_.startSystemMove(scale().toDevice(pressClient));
+}
+
 Point ScaledBackend::clientToScreen(Point client) {
     const DisplayScale scale = this->scale();
     return scale.toDesign(device_.clientToScreen(scale.toDevice(client)));

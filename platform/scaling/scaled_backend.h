@@ -37,6 +37,8 @@ class ScaledBackend final : public Backend {
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
     int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { device_.setCapture(hold); }
+    std::optional<int> systemMoveDistance() override;
+    void startSystemMove(Point pressClient) override;
     void setHelpCursorArea(const Rect& client) override;
     Point clientToScreen(Point client) override;
 

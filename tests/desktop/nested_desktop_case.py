@@ -1,11 +1,13 @@
 """The widget on a Wayland desktop through XWayland, the compositor being its window manager:
-the behaviours each compositor's suite checks on the real program. A suite sets COMPOSITOR, says in
-COMPOSITOR_TAKES_CTRL_F4 whether the compositor keeps Ctrl+F4 for itself, and names in
-DRAG_FAULT a drag fault still open on it."""
+the behaviours each compositor's suite checks on the real program. A suite sets COMPOSITOR and
+says in COMPOSITOR_TAKES_CTRL_F4 whether the compositor keeps Ctrl+F4 for itself."""
+
+import sys
 
 from harness import widget as w
 from harness.case import WidgetTestCase
 from harness.compositors import CompositorUnavailable, NestedSession
+from harness.load import keep_cores_busy
 from harness.menus import close_menu_with_escape, open_menu_at_pointer
 from harness.waiting import wait_for
 
@@ -25,10 +27,7 @@ def dark(pixel):
 
 class NestedDesktopCase(WidgetTestCase):
     COMPOSITOR = None
-    # A known fault of this compositor's XWayland that puts a drag in the wrong place: such a
-    # drag is reported as a skip that says where it ended, never as a pass.
-    DRAG_FAULT = None
-    # Likewise a window shown opaque although its opacity property asks for 220/255.
+    # A known fault of this compositor: a window shown opaque although its opacity property asks for 220/255.
     OPACITY_FAULT = None
 
     def desktop(self):
@@ -96,6 +95,21 @@ class NestedDesktopCase(WidgetTestCase):
         # Fast: ten steps through the compositor, from the bare panel at (1650, 1000).
         self.assert_drag(widget, (78, 123), (-650, -500), (922, 377), "the first drag", steps=10)
 
+    def test_drags_from_the_start_corner_end_under_the_pointer(self):
+        """Five runs of a stepped and a quick drag, each from a fresh widget in its corner, the
+        last with every core busy: the compositor moves the window, and each ends exact."""
+        session = self.desktop()
+        outcomes = w.drags_from_the_start_corner(self.widget_restarter(session),
+                                                 busy=lambda: keep_cores_busy(session))
+        print(f"{self.COMPOSITOR} {w.describe_drags(outcomes)}", file=sys.stderr)
+        self.assertTrue(all(got == expected for _, _, got, expected in outcomes),
+                        w.describe_drags(outcomes))
+
+    def test_a_double_click_on_the_panel_closes_with_status_1(self):
+        session, widget = self.faded_in_widget()
+        widget.click(w.SKIN_POINT, repeat=2)
+        self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
+
     def test_drags_snap_and_moves_by_others_are_followed(self):
         session, widget = self.faded_in_widget()
         session.tool(["xdotool", "windowmove", str(widget.window), "400", "300"])
@@ -116,9 +130,6 @@ class NestedDesktopCase(WidgetTestCase):
         start = widget.position()
         widget.drag(grip, *offset, steps=steps)
         got = widget.wait_position(expected, timeout=10)
-        if got != expected and self.DRAG_FAULT:
-            self.skipTest(f"open fault on {self.COMPOSITOR}: {self.DRAG_FAULT} ({why}: from "
-                          f"{start} by {offset} it ended at {got}, not at {expected})")
         self.assertEqual(got, expected, f"{why}: from {start} by {offset}")
 
     def test_menu_opens_at_the_pointer_and_about_fades_out_and_back(self):

@@ -2,11 +2,13 @@
 in a window of an Xvfb, whose pointer and keyboard become weston's seat. Each test states one
 thing the README says about Wayland: what works, and what the compositor refuses."""
 
+import sys
 import unittest
 
 from desktop_case import DesktopTestCase
 from harness import widget as w
 from harness import xlib
+from harness.load import keep_cores_busy
 from harness.waiting import Timeout, wait_for
 
 START = (1572, 877)
@@ -21,16 +23,20 @@ class WaylandTest(DesktopTestCase):
         session, widget = self.faded_in_widget(None, server="weston")
         return session, widget
 
-    def widget_taking_input(self):
+    def widget_taking_input(self, tries=3):
         """The widget on a weston whose seat passes input on to XWayland. Now and then a nested
-        weston starts with a seat that passes nothing on for its whole life; what needs input
-        cannot be seen on such a desktop, and the test says so as a skip."""
-        session, widget = self.widget_on_weston()
-        try:
-            self.wait_for_the_seat(session, widget)
-        except Timeout as error:
-            self.skipTest(f"weston passed no input on to XWayland: {error}")
-        return session, widget
+        weston starts with a seat that passes nothing on for its whole life: a fresh one is
+        started then, and where `tries` of them pass nothing on, what needs input cannot be seen
+        here and the test says so as a skip."""
+        for attempt in range(1, tries + 1):
+            session, widget = self.widget_on_weston()
+            try:
+                self.wait_for_the_seat(session, widget)
+                return session, widget
+            except Timeout as error:
+                if attempt == tries:
+                    self.skipTest(f"weston passed no input on to XWayland {tries} times: {error}")
+                self.doCleanups()  # that weston and its widget
 
     def wait_for_the_seat(self, session, widget):
         """Input made before weston's seat passes it on to XWayland is lost: wait until the
@@ -85,9 +91,8 @@ class WaylandTest(DesktopTestCase):
             frame = shot.pixel(START[0] + cx, START[1] + cy)
             self.assertNotEqual(frame, desktop, f"frame pixel ({cx}, {cy}) shows the desktop")
 
-    def test_the_compositor_refuses_moves_of_the_window(self):
+    def test_the_compositor_refuses_moves_by_programs(self):
         session, widget = self.widget_taking_input()
-        widget.drag(w.SKIN_POINT, -100, -50)
         session.tool(["xdotool", "windowmove", str(widget.window), "400", "300"])
         wait_for(lambda: session.query.window_info(widget.window), 5, "the window")
         self.assertEqual(widget.wait_position((400, 300), timeout=5), START)
@@ -95,6 +100,34 @@ class WaylandTest(DesktopTestCase):
         self.assertTrue(dark(shot.pixel(START[0] + w.PANEL_BLACK[0], START[1] + w.PANEL_BLACK[1])),
                         "the panel left its start corner on screen")
         self.assertTrue(widget.program.running())
+
+    def test_drags_from_the_start_corner_end_under_the_pointer(self):
+        """The compositor moves the window for the drag: five runs of a stepped and a quick
+        drag, each from a fresh widget in its corner, the last with every core busy."""
+        session, widget = self.widget_taking_input()
+        widget.program.popen.kill()
+        restart = self.widget_restarter(session, wait=self.wait_for_the_seat)
+        outcomes = w.drags_from_the_start_corner(restart, busy=lambda: keep_cores_busy(session))
+        print(f"weston {w.describe_drags(outcomes)}", file=sys.stderr)
+        self.assertTrue(all(got == expected for _, _, got, expected in outcomes),
+                        w.describe_drags(outcomes))
+        shot = session.shot("dragged")
+        x, y = outcomes[-1][3]
+        self.assertTrue(dark(shot.pixel(x + w.PANEL_BLACK[0], y + w.PANEL_BLACK[1])),
+                        "the panel is not on screen where the drag left the window")
+
+    def test_a_drag_near_an_edge_ends_where_the_pointer_took_it(self):
+        """Weston refuses the snap's correction as it refuses every move a program asks for."""
+        session, widget = self.widget_taking_input()
+        widget.drag(w.SKIN_POINT, 1920 - w.SIZE[0] - 5 - START[0], 0)
+        self.assertEqual(widget.wait_position((1920 - w.SIZE[0] - 5, START[1]), timeout=10),
+                         (1920 - w.SIZE[0] - 5, START[1]))
+        self.assertIsNone(widget.program.ended_within(1))
+
+    def test_a_double_click_on_the_panel_closes_with_status_1(self):
+        session, widget = self.widget_taking_input()
+        widget.click(w.SKIN_POINT, repeat=2)
+        self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
 
     def test_menu_opens_at_the_pointer_and_escape_closes_it(self):
         session, widget = self.widget_taking_input()

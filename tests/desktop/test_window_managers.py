@@ -95,6 +95,14 @@ class WindowManagerTest(DesktopTestCase):
 
         self.for_each_window_manager(body)
 
+    def test_a_double_click_on_the_panel_closes_with_status_1(self):
+        def body(window_manager):
+            _, widget = self.faded_in_widget(window_manager)
+            widget.click(w.SKIN_POINT, repeat=2)
+            self.assertEqual(widget.program.exit_status(timeout=30), 1, widget.program.stderr())
+
+        self.for_each_window_manager(body)
+
     def test_moves_by_others_are_followed_by_the_next_drag(self):
         moves = [
             ("xdotool windowmove (a request through the window manager)",

@@ -33,6 +33,25 @@ class WidgetTestCase(unittest.TestCase):
         self.addCleanup(self._report_output, widget.program)
         return widget
 
+    def widget_restarter(self, session, wait=None):
+        """A function that ends the widget it last started, if any, and starts a new one, faded
+        in; `wait(session, widget)` then waits for whatever else it needs."""
+        last = []
+
+        def restart():
+            if last:
+                last[0].program.popen.kill()
+                last[0].program.popen.wait(timeout=10)
+                last.clear()
+            widget = self.start_widget(session)
+            widget.wait_faded_in(timeout=60)
+            if wait:
+                wait(session, widget)
+            last.append(widget)
+            return widget
+
+        return restart
+
     def start_widget_reading(self, session, meminfo_text, timeout=30, env=None):
         """The widget with `meminfo_text` in place of /proc/meminfo; returns it and the file,
         which the test may rewrite. `env` replaces the session's program environment."""

@@ -119,3 +119,36 @@ class Widget:
                             f"the window at {expected}")
         except Timeout:
             return self.position()
+
+
+# The drags each desktop suite makes from the start corner: ten steps 50 ms apart, and a quick
+# hand's sixty moves 2 ms apart.
+START_CORNER_DRAG = (-650, -500)
+DRAG_KINDS = (("ten steps", 10, 0.05), ("a quick drag", 60, 0.002))
+
+
+def drags_from_the_start_corner(restart, runs=5, busy=None):
+    """Each run starts a fresh widget in its start corner (`restart()` returns it) and drags it
+    there by START_CORNER_DRAG, once for each of DRAG_KINDS; the last run has `busy()` keeping
+    the machine busy first. Returns (what, where it started, where it ended, where it had to
+    end) for every drag."""
+    outcomes = []
+    for run in range(runs):
+        if busy and run == runs - 1:
+            busy()
+        for what, steps, pause in DRAG_KINDS:
+            widget = restart()
+            start = widget.position()
+            expected = (start[0] + START_CORNER_DRAG[0], start[1] + START_CORNER_DRAG[1])
+            widget.drag(SKIN_POINT, *START_CORNER_DRAG, steps=steps, step_pause=pause)
+            label = f"run {run + 1}{' (busy)' if busy and run == runs - 1 else ''}, {what}"
+            outcomes.append((label, start, widget.wait_position(expected, timeout=10), expected))
+    return outcomes
+
+
+def describe_drags(outcomes):
+    exact = sum(1 for _, _, got, expected in outcomes if got == expected)
+    lines = [f"drags: {len(outcomes)} run, {exact} exact"]
+    lines += [f"  {what}: from {start} ended at {got}, not at {expected}"
+              for what, start, got, expected in outcomes if got != expected]
+    return "\n".join(lines)

@@ -238,5 +238,67 @@ TEST_F(Drag, AMoveBySomeoneElseAfterTheDragIsStillSnapped) {
     EXPECT_EQ(windowAt(), (Point{1592, 400}));
 }
 
+// Where the window manager offers to move the window (a compositor through XWayland), a left
+// drag is handed to it once the pointer has gone the drag distance, with the point pressed;
+// the move it makes is snapped once, when it settles.
+class HandedDrag : public Drag {
+  protected:
+    void SetUp() override {
+        backend.systemMoveAfter = 10;
+        Drag::SetUp();
+    }
+};
+
+TEST_F(HandedDrag, ALeftDragPastTheDistanceGoesToTheWindowManagerWithThePressPoint) {
+    press(kSkin);
+    moveTo({kSkin.x + 4, kSkin.y - 5}, kLeftButton);
+    EXPECT_TRUE(backend.systemMoves.empty()) << "9 px: not yet a drag";
+    EXPECT_TRUE(backend.moves.empty());
+    moveTo({kSkin.x + 5, kSkin.y - 5}, kLeftButton);
+    EXPECT_EQ(backend.systemMoves, (std::vector<Point>{{200, 120}}));
+    EXPECT_FALSE(backend.captured) << "the window manager needs the pointer";
+    moveTo({kSkin.x + 300, kSkin.y - 300}, kLeftButton);
+    EXPECT_EQ(backend.systemMoves.size(), 1u);
+    EXPECT_TRUE(backend.moves.empty()) << "the window manager moves the window, not the widget";
+    backend.moveByOthers({1587, 500}, false);
+    EXPECT_TRUE(backend.moves.empty()) << "no correction while it moves the window";
+    backend.moveByOthers({1587, 500}, true);
+    EXPECT_EQ(backend.moves, (std::vector<Point>{{1592, 500}}));
+    // The release comes late, away from the panel: it still ends the drag.
+    pointer = {0, 0};
+    release();
+    EXPECT_EQ(form->drag().flag, 0);
+}
+
+TEST_F(HandedDrag, RightAndMiddleDragsAndClicksStayTheWidgetsOwn) {
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        const Point skin{windowAt().x + 200, windowAt().y + 120};
+        press(skin, button);
+        moveTo({skin.x - 50, skin.y + 5});
+        release(button);
+    }
+    EXPECT_TRUE(backend.systemMoves.empty());
+    EXPECT_EQ(windowAt(), (Point{1572 - 100, 877 + 10}));
+}
+
+TEST_F(HandedDrag, ADoubleClickStillClosesAndItsSecondPressCanStillBeHandedOn) {
+    press(kSkin);
+    release();
+    press(kSkin, MouseButton::Left, kDouble);
+    EXPECT_TRUE(form->tmr4.Enabled());
+    EXPECT_TRUE(backend.systemMoves.empty()) << "a press alone hands nothing on";
+    moveTo({kSkin.x + 30, kSkin.y + 30}, kLeftButton);
+    EXPECT_EQ(backend.systemMoves, (std::vector<Point>{{200, 120}}));
+}
+
+TEST_F(HandedDrag, APressAndReleaseWithinTheDistanceMovesNothing) {
+    press(kSkin);
+    moveTo({kSkin.x + 3, kSkin.y + 3}, kLeftButton);
+    release();
+    EXPECT_EQ(form->drag().flag, 0);
+    EXPECT_TRUE(backend.systemMoves.empty());
+    EXPECT_TRUE(backend.moves.empty());
+}
+
 }  // namespace
 }  // namespace qm
