@@ -53,17 +53,17 @@ def copy_sources(source, files, target):
 
 
 def build(kind, source, build_dir, log, env):
-    spec = BUILDS[kind]
+    recipe = BUILDS[kind]
     # Every core, unless CMAKE_BUILD_PARALLEL_LEVEL (which cmake --build reads) says otherwise.
     jobs = [] if os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") else ["-j", str(os.cpu_count() or 2)]
     for command in (["cmake", "-S", source, "-B", build_dir, "-DQM_BUILD_TESTS=OFF",
-                     *[o.replace("cmake/", source + "/cmake/") for o in spec["options"]]],
+                     *[o.replace("cmake/", source + "/cmake/") for o in recipe["options"]]],
                     ["cmake", "--build", build_dir, *jobs, "--target", "package"]):
         done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, env=env)
         if done.returncode != 0:
             raise RuntimeError(f"{' '.join(command)} failed, see {log.name}")
     return {name: os.path.join(build_dir, path) for name, path in
-            (("program", spec["program"]), ("package", spec["package"]),
+            (("program", recipe["program"]), ("package", recipe["package"]),
              ("SHA256SUMS", "SHA256SUMS"))}
 
 
