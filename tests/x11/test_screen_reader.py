@@ -122,11 +122,13 @@ class ScreenReaderTest(WidgetTestCase):
         self.assertEqual(listener.stdout.readline().strip(), "listening", listener.stderr.read())
         stop = threading.Event()
 
+        # Steps of 64 MiB, large beside the kernel's per-CPU free lists, which the free count
+        # leaves out: a few MiB taken and given back there can leave the figures still.
         def churn():
             step = 0
             while not stop.is_set():
                 step += 1
-                held = bytearray((8 + step % 7 * 8) * 1024 * 1024)
+                held = bytearray((64 + step % 7 * 64) * 1024 * 1024)
                 held[::4096] = b"x" * len(held[::4096])
                 time.sleep(0.01)
                 del held
