@@ -110,28 +110,29 @@ class ScreenReaderTest(WidgetTestCase):
         self.check_tree(self.dump_until(names, "the figures under 1 %", 0), names, 0)
 
     def test_changes_on_every_tick_are_announced_about_once_a_second(self):
-        # The real file, made to change on every tick by memory taken and given back here: a
-        # program in a mount namespace of its own sends no notices that reach the listener.
-        self.start_widget_on([self.binary])
+        self.start_widget_on_fake_file()
         seconds = 5
         listener = subprocess.Popen([READER_PYTHON, READER, "listen", str(seconds + 1), "20"],
                                     env=self.env, text=True, stdout=subprocess.PIPE,
                                     stderr=subprocess.PIPE)
         self.addCleanup(listener.kill)
-        # Registered once it says so; the changes start then.
-        self.assertEqual(listener.stdout.readline().strip(), "listening", listener.stderr.read())
+        # Registered once it says so; the changes start then. Its error output is read only if
+        # it failed: reading it sooner waits for the listener to end.
+        line = listener.stdout.readline().strip()
+        if line != "listening":
+            listener.kill()
+            self.fail(f"the listener said {line!r}: {listener.stderr.read()}")
         stop = threading.Event()
 
-        # Steps of 64 MiB, large beside the kernel's per-CPU free lists, which the free count
-        # leaves out: a few MiB taken and given back there can leave the figures still.
+        # Used memory, its percent and the page file move on every tick, the percent by about
+        # two whole ones a second so that the bar moves too; the total never does.
         def churn():
             step = 0
             while not stop.is_set():
-                step += 1
-                held = bytearray((64 + step % 7 * 64) * 1024 * 1024)
-                held[::4096] = b"x" * len(held[::4096])
+                step = step % 2000 + 1
+                self.meminfo.rewrite(meminfo(8388608, 6291456 - step * 2048, 2097152,
+                                             1048576 - step * 512))
                 time.sleep(0.01)
-                del held
 
         writer = threading.Thread(target=churn)
         writer.start()
@@ -145,14 +146,13 @@ class ScreenReaderTest(WidgetTestCase):
         print(f"notices over {seconds + 1} s: {counts}", file=sys.stderr)
         names = {int(k.split()[0]): n for k, n in counts.items()
                  if k[0].isdigit() and "accessible-name" in k}
-        # The used and percent texts change with the memory taken; nothing else must.
-        self.assertTrue({0, 1} <= set(names), counts)
-        for child, heard in names.items():
+        self.assertEqual({0, 1, 3}, {child for child in names if child != 4}, counts)
+        for child in (0, 1, 3):
             # About one a second: the first change at once, then one as each second ends.
-            if child in (0, 1):
-                self.assertGreaterEqual(heard, 2, counts)
-            self.assertLessEqual(heard, seconds + 3, counts)
+            self.assertGreaterEqual(names[child], seconds - 1, counts)
+            self.assertLessEqual(names[child], seconds + 3, counts)
         values = sum(n for k, n in counts.items() if k.startswith("4 ") and "value" in k)
+        self.assertGreaterEqual(values, seconds - 1, counts)
         self.assertLessEqual(values, seconds + 3, counts)
 
 if __name__ == "__main__":
