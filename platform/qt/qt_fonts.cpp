@@ -59,9 +59,9 @@ QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
 
 Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
     Entry& e = entry(request);
-    if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.metrics.height()};
+    if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.height};
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {e.metrics.horizontalAdvance(text), e.metrics.height()};
+    return {e.metrics.horizontalAdvance(text), e.height};
 }
 
 int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
@@ -75,7 +75,7 @@ void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std:
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
     painter.setPen(toQColor(request.color));
-    const QPoint baseline(at.x, at.y + e.metrics.ascent());
+    const QPoint baseline(at.x, at.y + e.ascent);
     if (e.glyphs.covers(utf8)) {
         e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
         return;

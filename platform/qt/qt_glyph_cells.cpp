@@ -33,16 +33,34 @@ CellRows<const uchar> rowsOf(const QImage& image, const QRect& area) {
     return {image.constBits(), image.bytesPerLine(), area};
 }
 
-// Row by row in plain loops: a cell's rows are a few pixels wide, shorter than a call of
-// memcmp or memcpy costs.
+// Two pixels to a step: a cell's rows are a few pixels wide, shorter than a call of memcmp or
+// memcpy costs.
+std::uint64_t pairAt(const std::uint32_t* pixels) {
+    std::uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+std::uint64_t rowDifference(const std::uint32_t* a, const std::uint32_t* b, int width) {
+    std::uint64_t differs = 0;
+    int x = 0;
+    for (; x + 2 <= width; x += 2) differs |= pairAt(a + x) ^ pairAt(b + x);
+    if (x < width) differs |= a[x] ^ b[x];
+    return differs;
+}
+
+void copyRow(std::uint32_t* to, const std::uint32_t* from, int width) {
+    int x = 0;
+    for (; x + 2 <= width; x += 2) std::memcpy(to + x, from + x, 2 * sizeof(std::uint32_t));
+    if (x < width) to[x] = from[x];
+}
+
 bool sameAsImage(const std::uint32_t* pixels, const CellKey& key, const QImage& image) {
     const int width = key.area.width();
     const CellRows shown = rowsOf(image, key.area);
-    std::uint32_t differs = 0;
-    for (int n = 0; n < key.area.height(); ++n, pixels += width) {
-        const std::uint32_t* row = shown.row(n);
-        for (int x = 0; x < width; ++x) differs |= pixels[x] ^ row[x];
-    }
+    std::uint64_t differs = 0;
+    for (int n = 0; n < key.area.height(); ++n, pixels += width)
+        differs |= rowDifference(pixels, shown.row(n), width);
     return differs == 0;
 }
 
@@ -56,10 +74,8 @@ void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& imag
 void copyToImage(const std::uint32_t* pixels, const CellKey& key, QImage& image) {
     const int width = key.area.width();
     const CellRows<uchar> shown(image.bits(), image.bytesPerLine(), key.area);
-    for (int n = 0; n < key.area.height(); ++n, pixels += width) {
-        std::uint32_t* row = shown.row(n);
-        for (int x = 0; x < width; ++x) row[x] = pixels[x];
-    }
+    for (int n = 0; n < key.area.height(); ++n, pixels += width)
+        copyRow(shown.row(n), pixels, width);
 }
 
 // splitmix64's finaliser: every bit of the value reaches the low bits that pick a set.

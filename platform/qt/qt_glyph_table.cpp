@@ -42,7 +42,14 @@ QString pairsOf(const std::bitset<128>& fresh, const std::bitset<128>& known) {
 
 }  // namespace
 
+bool QtGlyphTable::knowsAll(std::string_view text) const {
+    for (const char c : text)
+        if (!printable(c) || !known_[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
+
 bool QtGlyphTable::covers(std::string_view text) {
+    if (knowsAll(text)) return contextFree_;
     std::bitset<kCharacters> fresh;
     for (const char c : text) {
         if (!printable(c)) return false;

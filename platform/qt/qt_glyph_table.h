@@ -52,6 +52,8 @@ class QtGlyphTable {
   private:
     static constexpr std::size_t kCharacters = 128;
     static constexpr int kUnknown = -1;
+    // Every character printable and learnt already: the common case, with nothing to learn.
+    bool knowsAll(std::string_view text) const;
     bool learn(const std::bitset<kCharacters>& fresh);
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
     bool recordAdvance(int& slot, int advance64);
