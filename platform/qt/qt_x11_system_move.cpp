@@ -84,13 +84,12 @@ bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
 
 }  // namespace
 
-bool x11SystemMoveAvailable() {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return false;
-    static const bool xwayland = serverIsXWayland(connection);
-    if (!xwayland) return false;
-    return windowManagerSupports(connection, x11Root(connection),
-                                 atomNamed(connection, "_NET_WM_MOVERESIZE"));
+bool QtX11SystemMove::available() {
+    if (!connection_) return false;
+    if (!xwayland_) xwayland_ = serverIsXWayland(connection_);
+    if (!*xwayland_) return false;
+    return windowManagerSupports(connection_, x11Root(connection_),
+                                 atomNamed(connection_, "_NET_WM_MOVERESIZE"));
 }
 
 void x11StartSystemMove(std::uint32_t window, Point pressDevice) {
