@@ -59,6 +59,8 @@ QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
 
 Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
     Entry& e = entry(request);
+    if (const auto known = e.glyphs.knownWidth64(utf8))
+        return {QtGlyphTable::pixels(*known), e.height};
     if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.height};
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return {e.metrics.horizontalAdvance(text), e.height};
@@ -66,6 +68,7 @@ Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
 
 int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
     Entry& e = entry(request);
+    if (const auto known = e.glyphs.knownWidth64(utf8)) return *known;
     if (e.glyphs.covers(utf8)) return e.glyphs.width64(utf8);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return static_cast<int>(std::lround(QFontMetricsF(e.font).horizontalAdvance(text) * 64));
