@@ -67,6 +67,8 @@ class TForm1 : public TForm {
     struct HandOver {
         std::optional<int> distance;
         bool done = false;
+        // The button was up before the drag could be handed on: the release moves the window.
+        bool missed = false;
     };
 
     Bitmap skinPicture;

@@ -20,14 +20,21 @@ void TForm1::img1MouseMove(TObject*, ShiftState Shift, int X, int Y) {
         const int travel = std::abs(X - drag_.originX) + std::abs(Y - drag_.originY);
         if (handOver_.done || !(Shift & kLeftButton) || travel < *handOver_.distance) return;
         handOver_.done = true;
-        handDragToSystem({drag_.originX, drag_.originY});
+        handOver_.missed = !handDragToSystem({drag_.originX, drag_.originY});
         return;
     }
     setTop(Top() + Y - drag_.originY);
     setLeft(Left() + X - drag_.originX);
 }
 
-void TForm1::img1MouseUp(TObject*, MouseButton, ShiftState, int, int) {
+// A drag that ended before it could be handed on moves once, to where it was released: one move
+// of ours, with none before it still pending, is measured right.
+void TForm1::img1MouseUp(TObject*, MouseButton, ShiftState, int X, int Y) {
+    if (drag_.flag == 1 && handOver_.missed) {
+        setTop(Top() + Y - drag_.originY);
+        setLeft(Left() + X - drag_.originX);
+    }
+    handOver_.missed = false;
     drag_.flag = 0;
 }
 

@@ -178,14 +178,16 @@ std::optional<int> TForm::systemMoveDistance() const {
 }
 
 // The window manager takes the pointer: the window holds it no longer, and what moves it from
-// now on is someone else's move.
-void TForm::handDragToSystem(Point pressClient) {
-    if (!created_ || !capture_) return;
+// now on is someone else's move. Where it cannot take it (the button is up by now), nothing
+// changes here and the release is still to come.
+bool TForm::handDragToSystem(Point pressClient) {
+    if (!created_ || !capture_) return false;
+    if (!backend().startSystemMove(pressClient)) return false;
     handedOver_ = capture_;
     clicked_ = nullptr;
     setMouseCapture(nullptr);
     placement_.handedToSystem();
-    backend().startSystemMove(pressClient);
+    return true;
 }
 
 void TForm::progressBarMouseMove(ShiftState shift, Point barLocal) {

@@ -73,7 +73,8 @@ class TForm : public TComponent {
     std::optional<int> systemMoveDistance() const;
     // Hands the left-button drag of the control holding the mouse to the window manager, from
     // the press at this client point. The release still reaches that control, wherever it comes.
-    void handDragToSystem(Point pressClient);
+    // False when the window manager could not take it: the button was up by then.
+    bool handDragToSystem(Point pressClient);
 
     // What the backend calls, through sink(): the calls that answer, of the same names, and
     // notify(), which hands each event to the handler named after it.

@@ -52,6 +52,8 @@ class HeadlessBackend : public Backend {
     // Where set, the window manager offers to move the window for left-button drags that have
     // gone this far.
     std::optional<int> systemMoveAfter;
+    // The button is up by the time a drag is handed over: the window manager takes none.
+    bool systemMoveRefused = false;
     // The nested loop of a message box: runs while the box is "open".
     std::function<void(const MessageBoxCall&)> onMessageBox;
     // Chooses a menu item, or none.
@@ -125,9 +127,11 @@ class HeadlessBackend : public Backend {
     Size textExtent(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override { captured = hold; }
     std::optional<int> systemMoveDistance() override { return systemMoveAfter; }
-    void startSystemMove(Point pressClient) override {
+    bool startSystemMove(Point pressClient) override {
+        if (systemMoveRefused) return false;
         captured = false;
         systemMoves.push_back(pressClient);
+        return true;
     }
     void setHelpCursorArea(const Rect& client) override { helpCursorArea = client; }
     Point clientToScreen(Point client) override;

@@ -112,8 +112,10 @@ class Backend {
     // program moves its window itself.
     virtual std::optional<int> systemMoveDistance() { return std::nullopt; }
     // Hands a left-button drag to the window manager, which keeps the pressed client point
-    // under the pointer until the button is released. The window holds the mouse no longer.
-    virtual void startSystemMove(Point /*pressClient*/) {}
+    // under the pointer until the button is released; the window holds the mouse no longer.
+    // False, with nothing handed over and the mouse still held, when the button is up by now:
+    // a window manager takes no drag that has ended, and the release is still to come here.
+    virtual bool startSystemMove(Point /*pressClient*/) { return false; }
     // The pointer shows the help cursor (arrow with question mark) over this client rectangle.
     virtual void setHelpCursorArea(const Rect& client) = 0;
     virtual Point clientToScreen(Point client) = 0;

@@ -111,8 +111,8 @@ std::optional<int> QtBackend::systemMoveDistance() {
     return QGuiApplication::styleHints()->startDragDistance();
 }
 
-void QtBackend::startSystemMove(Point pressClient) {
-    window().startSystemMove(pressClient);
+bool QtBackend::startSystemMove(Point pressClient) {
+    return window().startSystemMove(pressClient);
 }
 
 void QtBackend::setHelpCursorArea(const Rect& client) {

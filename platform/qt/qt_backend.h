@@ -41,7 +41,7 @@ class QtBackend final : public Backend {
     int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void setCapture(bool hold) override;
     std::optional<int> systemMoveDistance() override;
-    void startSystemMove(Point pressClient) override;
+    bool startSystemMove(Point pressClient) override;
     void setHelpCursorArea(const Rect& client) override;
     Point clientToScreen(Point client) override;
 

@@ -162,11 +162,13 @@ void QtWindow::setCapture(bool hold) {
 
 // Qt's own startSystemMove sends where the pointer is now, not where it was pressed, so the
 // window would end off by the pointer's travel before the hand-off.
-void QtWindow::startSystemMove(Point pressClient) {
+bool QtWindow::startSystemMove(Point pressClient) {
+    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
+    if (!x11LeftButtonDown()) return false;
     setCapture(false);
     systemMove_ = true;
-    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
     x11StartSystemMove(static_cast<std::uint32_t>(winId()), device);
+    return true;
 }
 
 void QtWindow::cancelCapture() {

@@ -32,7 +32,7 @@ class QtWindow final : public QWidget {
     void moveTo(Point topLeft);
     void setCapture(bool hold);
     // The window manager moves the window under the left button from the press at `pressClient`.
-    void startSystemMove(Point pressClient);
+    bool startSystemMove(Point pressClient);
     void setHelpCursorArea(const Rect& client);
     void createProgressBar(const Rect& bounds);
     QtProgressBar& progressBar();

@@ -87,8 +87,8 @@ std::optional<int> ScaledBackend::systemMoveDistance() {
     return scale().toDesign(*device);
 }
 
-void ScaledBackend::startSystemMove(Point pressClient) {
-    device_.startSystemMove(scale().toDevice(pressClient));
+bool ScaledBackend::startSystemMove(Point pressClient) {
+    return device_.startSystemMove(scale().toDevice(pressClient));
 }
 
 Point ScaledBackend::clientToScreen(Point client) {

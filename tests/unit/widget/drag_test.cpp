@@ -270,6 +270,30 @@ TEST_F(HandedDrag, ALeftDragPastTheDistanceGoesToTheWindowManagerWithThePressPoi
     EXPECT_EQ(form->drag().flag, 0);
 }
 
+// Motions can wait in the queue while the button comes up; a window manager takes no drag that
+// has ended, so the widget moves the window once, to the release.
+TEST_F(HandedDrag, ADragThatEndedBeforeItCouldBeHandedOnMovesOnceToTheRelease) {
+    backend.systemMoveRefused = true;
+    press(kSkin);
+    moveTo({kSkin.x + 5, kSkin.y - 5}, kLeftButton);
+    EXPECT_TRUE(backend.systemMoves.empty());
+    EXPECT_TRUE(backend.captured) << "the release is still to come to the widget";
+    moveTo({kSkin.x - 300, kSkin.y - 200}, kLeftButton);
+    EXPECT_TRUE(backend.moves.empty()) << "the motions still queued move nothing";
+    pointer = {kSkin.x - 650, kSkin.y - 500};
+    release();
+    EXPECT_EQ(windowAt(), (Point{1572 - 650, 877 - 500}));
+    EXPECT_EQ(form->drag().flag, 0);
+
+    // The next drag is handed on again.
+    backend.systemMoveRefused = false;
+    press({922 + 200, 377 + 120});
+    moveTo({922 + 230, 377 + 120}, kLeftButton);
+    EXPECT_EQ(backend.systemMoves, (std::vector<Point>{{200, 120}}));
+    release();
+    EXPECT_EQ(windowAt(), (Point{922, 377})) << "a drag handed on is not moved at the release";
+}
+
 TEST_F(HandedDrag, RightAndMiddleDragsAndClicksStayTheWidgetsOwn) {
     for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
         const Point skin{windowAt().x + 200, windowAt().y + 120};
