@@ -1,7 +1,5 @@
 #include "platform/qt/qt_dirty_areas.h"
 
-#include <iterator>
-
 namespace qm {
 
 void QtDirtyAreas::add(QRect area) {

@@ -163,8 +163,8 @@ void QtWindow::setCapture(bool hold) {
 // Qt's own startSystemMove sends where the pointer is now, not where it was pressed, so the
 // window would end off by the pointer's travel before the hand-off.
 bool QtWindow::startSystemMove(Point pressClient) {
-    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
     if (!x11LeftButtonDown()) return false;
+    const Point device = DisplayScale(devicePixelRatioF()).toDevice(pressClient);
     setCapture(false);
     systemMove_ = true;
     x11StartSystemMove(static_cast<std::uint32_t>(winId()), device);
