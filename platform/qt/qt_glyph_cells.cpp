@@ -93,7 +93,6 @@ void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
     Slot& taken = slots_[slot];
     taken.used = false;
     taken.key = key;
-    if (store_.empty()) store_.resize(kStorePixels);
     // A cell's pixels lie in one piece: one that would run past the end of the store starts
     // again at its beginning.
     const std::size_t length = 2 * cellPixels(key);

@@ -34,7 +34,7 @@ struct CellKey {
 // Cells of text as the painter drew them, by what was under them and what was drawn: copying a
 // cell whose background and glyphs are the same gives exactly the painter's pixels, without
 // blending the glyphs again. A fixed number of cells is kept, their pixels in one store of fixed
-// size taken once, so memory stays flat however many different cells come and go.
+// size taken at the start, so memory stays flat however many different cells come and go.
 class QtGlyphCells {
   public:
     static constexpr int kMaxWidth = 64;
@@ -75,8 +75,9 @@ class QtGlyphCells {
     std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
 
     std::vector<Slot> slots_ = std::vector<Slot>(kSets * kWays);
-    // Taken with the first cell: a table whose text is never drawn on an image keeps none.
-    std::vector<std::uint32_t> store_;
+    // Taken and zeroed whole at the start, so its pages are in memory from then on: a table
+    // may draw its first cell at any time, when a change first clips a label of its font.
+    std::vector<std::uint32_t> store_ = std::vector<std::uint32_t>(kStorePixels);
     std::uint64_t written_ = 0;
     std::array<std::uint8_t, kSets> nextWay_{};
     // The cells taken by `takeBackground` and not yet kept.
