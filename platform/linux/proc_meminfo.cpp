@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -49,7 +50,15 @@ MemoryStatus ProcMeminfo::sample() {
         throw Exception("Cannot read " + path_ + ": larger than " + std::to_string(buffer_.size()) +
                         " bytes");
     }
-    return parseMeminfo(std::string_view(buffer_.data(), static_cast<std::size_t>(n)));
+    const std::string_view text(buffer_.data(), static_cast<std::size_t>(n));
+    if (decidedBy_ != 0 && text.size() >= decidedBy_ &&
+        std::memcmp(text.data(), decided_.data(), decidedBy_) == 0)
+        return last_;
+    const MeminfoScan scan = scanMeminfo(text);
+    std::memcpy(decided_.data(), text.data(), scan.decidedBy);
+    decidedBy_ = scan.decidedBy;
+    last_ = scan.status;
+    return last_;
 }
 
 }  // namespace qm

@@ -27,6 +27,7 @@ std::string nameOf(Field field) {
 struct Fields {
     std::uint64_t kilobytes[kFieldCount] = {};
     bool found[kFieldCount] = {};
+    std::size_t scanned = 0;
 
     bool hasFallback() const { return found[kMemFree] && found[kBuffers] && found[kCached]; }
     bool complete() const {
@@ -97,6 +98,8 @@ Fields scan(std::string_view text) {
         fields.kilobytes[field] = parseKilobytes(line.substr(colon + 1), static_cast<Field>(field));
         fields.found[field] = true;
     }
+    // A last line cut by the end of the text could read otherwise once the text goes on.
+    fields.scanned = pos <= text.size() ? pos : 0;
     return fields;
 }
 
@@ -122,14 +125,19 @@ std::uint64_t available(const Fields& fields) {
 
 }  // namespace
 
-MemoryStatus parseMeminfo(std::string_view text) {
+MeminfoScan scanMeminfo(std::string_view text) {
     const Fields fields = scan(text);
-    MemoryStatus status;
-    status.totalPhys = required(fields, kMemTotal);
-    status.availPhys = available(fields);
-    status.totalPageFile = required(fields, kSwapTotal);
-    status.availPageFile = required(fields, kSwapFree);
-    return status;
+    MeminfoScan result;
+    result.status.totalPhys = required(fields, kMemTotal);
+    result.status.availPhys = available(fields);
+    result.status.totalPageFile = required(fields, kSwapTotal);
+    result.status.availPageFile = required(fields, kSwapFree);
+    result.decidedBy = fields.scanned;
+    return result;
+}
+
+MemoryStatus parseMeminfo(std::string_view text) {
+    return scanMeminfo(text).status;
 }
 
 }  // namespace qm

@@ -19,7 +19,6 @@
 #include "platform/qt/qt_tooltips.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_x11_display.h"
-#include "platform/qt/qt_x11_system_move.h"
 
 namespace qm {
 
@@ -27,14 +26,15 @@ namespace qm {
 QtBackend::QtBackend(const ProgramIdentity& identity, std::string programPath)
     : programPath_(std::move(programPath)),
       argv_{programPath_.data(), nullptr},
-      application_(argc_, argv_) {
+      application_(argc_, argv_),
+      x11_(x11Connection()),
+      systemMove_(x11_) {
     const QString name = QString::fromStdString(identity.name);
     QApplication::setApplicationName(name);
     QGuiApplication::setDesktopFileName(name);
     // The program ends through its own commands only, never because a box closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new QtStyle);
-    x11_ = x11Connection();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &application_, [this] { beforeWait(); });
     installWindowAccessibleFactory();
@@ -107,7 +107,7 @@ void QtBackend::setCapture(bool hold) {
 }
 
 std::optional<int> QtBackend::systemMoveDistance() {
-    if (!x11SystemMoveAvailable()) return std::nullopt;
+    if (!systemMove_.available()) return std::nullopt;
     return QGuiApplication::styleHints()->startDragDistance();
 }
 

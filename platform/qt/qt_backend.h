@@ -11,6 +11,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_timers.h"
+#include "platform/qt/qt_x11_system_move.h"
 
 struct xcb_connection_t;
 
@@ -85,7 +86,8 @@ class QtBackend final : public Backend {
     QtScreenGeometry screens_;
     ProcMeminfo meminfo_;
     std::unique_ptr<QtWindow> window_;
-    xcb_connection_t* x11_ = nullptr;
+    xcb_connection_t* x11_;
+    QtX11SystemMove systemMove_;
 };
 
 }  // namespace qm

@@ -59,13 +59,16 @@ QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
 
 Size QtFonts::extent(const FontRequest& request, std::string_view utf8) {
     Entry& e = entry(request);
-    if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.metrics.height()};
+    if (const auto known = e.glyphs.knownWidth64(utf8))
+        return {QtGlyphTable::pixels(*known), e.height};
+    if (e.glyphs.covers(utf8)) return {e.glyphs.width(utf8), e.height};
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return {e.metrics.horizontalAdvance(text), e.metrics.height()};
+    return {e.metrics.horizontalAdvance(text), e.height};
 }
 
 int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
     Entry& e = entry(request);
+    if (const auto known = e.glyphs.knownWidth64(utf8)) return *known;
     if (e.glyphs.covers(utf8)) return e.glyphs.width64(utf8);
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return static_cast<int>(std::lround(QFontMetricsF(e.font).horizontalAdvance(text) * 64));
@@ -75,7 +78,7 @@ void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std:
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
     painter.setPen(toQColor(request.color));
-    const QPoint baseline(at.x, at.y + e.metrics.ascent());
+    const QPoint baseline(at.x, at.y + e.ascent);
     if (e.glyphs.covers(utf8)) {
         e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
         return;

@@ -41,6 +41,9 @@ class QtFonts {
         QFont font;
         QFontMetrics metrics;
         QtGlyphTable glyphs;
+        // Asked for on every caption; each of the metrics' answers is a call into Qt.
+        int ascent = metrics.ascent();
+        int height = metrics.height();
     };
     Entry& entry(const FontRequest& request);
     std::deque<Entry> entries_;

@@ -14,7 +14,7 @@ QtFramePacer::QtFramePacer(QWidget& window, Clock clock)
 }
 
 void QtFramePacer::invalidate(const QRect& area) {
-    dirty_ += area;
+    dirty_.add(area);
     request();
 }
 
@@ -38,16 +38,17 @@ bool QtFramePacer::due() const {
 }
 
 bool QtFramePacer::pending() const {
-    return !dirty_.isEmpty() || (source_ && source_->hasPending());
+    return !dirty_.empty() || (source_ && source_->hasPending());
 }
 
 void QtFramePacer::handOver() {
     latest_.stop();
     last_ = clock_();
-    if (source_) dirty_ += source_->applyPending();
-    if (dirty_.isEmpty()) return;
-    const QRegion dirty = std::exchange(dirty_, QRegion());
-    if (!presenter_ || !presenter_->present(dirty)) window_.repaint(dirty);
+    if (source_) dirty_.add(source_->applyPending());
+    if (dirty_.empty()) return;
+    std::swap(showing_, dirty_);
+    if (!presenter_ || !presenter_->present(showing_.areas())) window_.repaint(showing_.region());
+    showing_.clear();
 }
 
 }  // namespace qm

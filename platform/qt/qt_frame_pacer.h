@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QRect>
-#include <QRegion>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <vector>
+
+#include "platform/qt/qt_dirty_areas.h"
 
 class QWidget;
 
@@ -25,9 +27,9 @@ class QtPendingChange {
 // Shows a frame's changes some other way than a repaint of the window.
 class QtFramePresenter {
   public:
-    // Shows the window's `dirty` area as it is now; false when it cannot, and the window is
-    // repainted instead.
-    virtual bool present(const QRegion& dirty) = 0;
+    // Shows the window's `dirty` areas, which do not overlap, as they are now; false when it
+    // cannot, and the window is repainted instead.
+    virtual bool present(const std::vector<QRect>& dirty) = 0;
 
   protected:
     ~QtFramePresenter() = default;
@@ -66,7 +68,9 @@ class QtFramePacer {
     Clock clock_;
     QtPendingChange* source_ = nullptr;
     QtFramePresenter* presenter_ = nullptr;
-    QRegion dirty_;
+    QtDirtyAreas dirty_;
+    // The areas being shown, apart from those that come in meanwhile.
+    QtDirtyAreas showing_;
     QTimer latest_;
     std::chrono::steady_clock::time_point last_{};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace qm {
 
@@ -11,39 +12,70 @@ std::size_t cellPixels(const CellKey& key) {
     return static_cast<std::size_t>(key.area.width()) * static_cast<std::size_t>(key.area.height());
 }
 
-const std::uint32_t* pixelAt(const QImage& image, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(image.constBits() + y * image.bytesPerLine()) + x;
+// A cell's rows in an image, found once per cell: each bits() or bytesPerLine() of a QImage is a
+// call, dearer than a short row.
+template <typename Byte>
+struct CellRows {
+    Byte* first;
+    qsizetype stride;
+
+    CellRows(Byte* bits, qsizetype bytesPerLine, const QRect& area)
+        : first(bits + area.y() * bytesPerLine +
+                area.x() * static_cast<qsizetype>(sizeof(std::uint32_t))),
+          stride(bytesPerLine) {}
+    auto* row(int n) const {
+        using Pixel = std::conditional_t<std::is_const_v<Byte>, const std::uint32_t, std::uint32_t>;
+        return reinterpret_cast<Pixel*>(first + n * stride);
+    }
+};
+
+CellRows<const uchar> rowsOf(const QImage& image, const QRect& area) {
+    return {image.constBits(), image.bytesPerLine(), area};
 }
 
-// Row by row in plain loops: a cell's rows are a few pixels wide, shorter than a call of
-// memcmp or memcpy costs.
+// Two pixels to a step: a cell's rows are a few pixels wide, shorter than a call of memcmp or
+// memcpy costs.
+std::uint64_t pairAt(const std::uint32_t* pixels) {
+    std::uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+std::uint64_t rowDifference(const std::uint32_t* a, const std::uint32_t* b, int width) {
+    std::uint64_t differs = 0;
+    int x = 0;
+    for (; x + 2 <= width; x += 2) differs |= pairAt(a + x) ^ pairAt(b + x);
+    if (x < width) differs |= a[x] ^ b[x];
+    return differs;
+}
+
+void copyRow(std::uint32_t* to, const std::uint32_t* from, int width) {
+    int x = 0;
+    for (; x + 2 <= width; x += 2) std::memcpy(to + x, from + x, 2 * sizeof(std::uint32_t));
+    if (x < width) to[x] = from[x];
+}
+
 bool sameAsImage(const std::uint32_t* pixels, const CellKey& key, const QImage& image) {
     const int width = key.area.width();
-    for (int row = 0; row < key.area.height(); ++row, pixels += width) {
-        const std::uint32_t* shown = pixelAt(image, key.area.x(), key.area.y() + row);
-        std::uint32_t differs = 0;
-        for (int x = 0; x < width; ++x) differs |= pixels[x] ^ shown[x];
-        if (differs != 0) return false;
-    }
-    return true;
+    const CellRows shown = rowsOf(image, key.area);
+    std::uint64_t differs = 0;
+    for (int n = 0; n < key.area.height(); ++n, pixels += width)
+        differs |= rowDifference(pixels, shown.row(n), width);
+    return differs == 0;
 }
 
 void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& image) {
     const int width = key.area.width();
-    for (int row = 0; row < key.area.height(); ++row, pixels += width)
-        std::copy_n(pixelAt(image, key.area.x(), key.area.y() + row), width, pixels);
+    const CellRows shown = rowsOf(image, key.area);
+    for (int n = 0; n < key.area.height(); ++n, pixels += width)
+        std::copy_n(shown.row(n), width, pixels);
 }
 
-// One bits() for the whole cell: each scanLine() of a painted image checks for a detach.
 void copyToImage(const std::uint32_t* pixels, const CellKey& key, QImage& image) {
     const int width = key.area.width();
-    const qsizetype stride = image.bytesPerLine();
-    uchar* row = image.bits() + key.area.y() * stride +
-                 key.area.x() * static_cast<qsizetype>(sizeof(std::uint32_t));
-    for (int n = 0; n < key.area.height(); ++n, pixels += width, row += stride) {
-        auto* to = reinterpret_cast<std::uint32_t*>(row);
-        for (int x = 0; x < width; ++x) to[x] = pixels[x];
-    }
+    const CellRows<uchar> shown(image.bits(), image.bytesPerLine(), key.area);
+    for (int n = 0; n < key.area.height(); ++n, pixels += width)
+        copyRow(shown.row(n), pixels, width);
 }
 
 // splitmix64's finaliser: every bit of the value reaches the low bits that pick a set.

@@ -42,7 +42,28 @@ QString pairsOf(const std::bitset<128>& fresh, const std::bitset<128>& known) {
 
 }  // namespace
 
+// As width64, in one pass that also checks each character: a caption is measured several times
+// on each change.
+std::optional<int> QtGlyphTable::knownWidth64(std::string_view text) const {
+    if (!contextFree_) return std::nullopt;
+    if (text.empty()) return 0;
+    const auto known = [this](char c) {
+        return printable(c) && known_[static_cast<unsigned char>(c)];
+    };
+    if (!known(text[0])) return std::nullopt;
+    int sum = 0;
+    auto previous = static_cast<unsigned char>(text[0]);
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!known(text[i])) return std::nullopt;
+        const auto c = static_cast<unsigned char>(text[i]);
+        sum += before64_[previous * kCharacters + c];
+        previous = c;
+    }
+    return sum + alone64_[previous];
+}
+
 bool QtGlyphTable::covers(std::string_view text) {
+    if (knownWidth64(text)) return true;
     std::bitset<kCharacters> fresh;
     for (const char c : text) {
         if (!printable(c)) return false;

@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +37,13 @@ class QtGlyphTable {
     // Learns what `text` needs; false when the table cannot lay it out.
     bool covers(std::string_view text);
     // The advance width in pixels, rounded as Qt rounds a shaped line. Only for covered text.
-    int width(std::string_view text) const { return (width64(text) + 32) / 64; }
+    int width(std::string_view text) const { return pixels(width64(text)); }
+    static int pixels(int width64) { return (width64 + 32) / 64; }
     // The same in 1/64 pixel, unrounded: where the glyphs that follow would start.
     int width64(std::string_view text) const;
+    // width64 of text whose every character is learnt already, the common case; otherwise none,
+    // and `covers` must learn first.
+    std::optional<int> knownWidth64(std::string_view text) const;
     // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
     // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is the
     // painter's clip, a plain rectangle: on an image, the cells of text drawn before over the

@@ -4,15 +4,17 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <span>
 
 namespace qm {
 
-bool QtSpanRenderer::present(const QRegion& dirty) {
+bool QtSpanRenderer::present(const std::vector<QRect>& dirty) {
     if (!usable()) {
         drawn_ = false;
         return false;
     }
-    const QRegion shown = drawn_ ? dirty : QRegion(window_.rect());
+    const QRect whole = window_.rect();
+    const auto shown = drawn_ ? std::span<const QRect>(dirty) : std::span<const QRect>(&whole, 1);
     {
         QPainter painter(&panel_);
         for (const QRect& area : shown) paint_(painter, area);

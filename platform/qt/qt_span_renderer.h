@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/qt_frame_pacer.h"
 #include "platform/qt/qt_x11_put_image.h"
@@ -27,7 +28,7 @@ class QtSpanRenderer final : public QtFramePresenter {
 
     QtSpanRenderer(QWidget& window, Paint paint) : window_(window), paint_(std::move(paint)) {}
 
-    bool present(const QRegion& dirty) override;
+    bool present(const std::vector<QRect>& dirty) override;
     // Qt is about to show its backing store: the parts spans went past are repainted first.
     void exposing();
 

@@ -56,6 +56,12 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+std::uint32_t x11Root(xcb_connection_t* connection) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen) return XCB_WINDOW_NONE;
+    return screen->root;
+}
+
 void flushX11Requests(xcb_connection_t* connection) {
     if (connection) xcb_flush(connection);
 }

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
 struct xcb_connection_t;
 
 namespace qm {
 
+struct FreeXcbReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+// A reply that libxcb allocated for the caller, who frees it with free(); empty where the
+// request failed.
+template <class Reply>
+using XcbReply = std::unique_ptr<Reply, FreeXcbReply>;
+
 // Qt's own connection to the X server, or nullptr on another platform. The check is by name:
 // the offscreen platform answers as X11 too, with no connection or one of its own.
 xcb_connection_t* x11Connection();
+
+// The root window of the connection's first screen; XCB_WINDOW_NONE where the server lists no
+// screen.
+std::uint32_t x11Root(xcb_connection_t* connection);
 
 // Makes Qt use X11 unless the user chose a platform: on a Wayland session the window must
 // place itself, which only XWayland allows.

@@ -4,9 +4,7 @@
 
 #include <QSysInfo>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/qt/qt_x11_display.h"
 
@@ -16,14 +14,6 @@ namespace {
 
 // The fixed part of a PutImage request, in bytes, with room for the big-request length.
 constexpr std::size_t kRequestHeader = 28;
-
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-ReplyPtr<Reply> owned(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
-}
 
 const xcb_visualtype_t* visualOf(const xcb_setup_t* setup, xcb_visualid_t id) {
     for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens))
@@ -65,9 +55,9 @@ bool QtX11ImagePut::open(std::uint32_t window, QSize largest) {
 // 32 bits a pixel with red, green and blue in the low three bytes of a word, and words in the
 // machine's own byte order: what QImage::Format_RGB32 holds.
 bool QtX11ImagePut::pixelsMatch(std::uint32_t window) {
-    const auto geometry =
-        owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-    const auto attributes = owned(xcb_get_window_attributes_reply(
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     if (!geometry || !attributes) return false;
     const xcb_setup_t* setup = xcb_get_setup(connection_);

@@ -5,8 +5,6 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
 
 #include "platform/qt/qt_x11_display.h"
 
@@ -15,11 +13,10 @@ namespace qm {
 std::optional<Size> x11ScreenSize() {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return std::nullopt;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) return std::nullopt;
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr),
-        &std::free);
+    const xcb_window_t root = x11Root(connection);
+    if (root == XCB_WINDOW_NONE) return std::nullopt;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr));
     if (!geometry) return std::nullopt;
     return Size{geometry->width, geometry->height};
 }

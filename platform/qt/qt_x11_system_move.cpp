@@ -3,9 +3,7 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 #include "platform/qt/qt_x11_display.h"
@@ -19,22 +17,11 @@ constexpr std::uint32_t kButton1 = 1;
 // The request comes from an ordinary program, not a pager.
 constexpr std::uint32_t kSourceApplication = 1;
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_window_t rootOf(xcb_connection_t* connection) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) return XCB_WINDOW_NONE;
-    return screen->root;
-}
-
 xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
     if (!reply) return XCB_ATOM_NONE;
     return reply->atom;
 }
@@ -42,13 +29,11 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
 constexpr std::string_view kXWayland = "XWAYLAND";
 
 bool hasXWaylandExtension(xcb_connection_t* connection) {
-    const ReplyPtr<xcb_query_extension_reply_t> reply(
-        xcb_query_extension_reply(
-            connection,
-            xcb_query_extension(connection, static_cast<std::uint16_t>(kXWayland.size()),
-                                kXWayland.data()),
-            nullptr),
-        &std::free);
+    const XcbReply<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(
+        connection,
+        xcb_query_extension(connection, static_cast<std::uint16_t>(kXWayland.size()),
+                            kXWayland.data()),
+        nullptr));
     return reply && reply->present;
 }
 
@@ -56,21 +41,18 @@ bool hasXWaylandExtension(xcb_connection_t* connection) {
 bool hasXWaylandOutput(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
     if (!randr || !randr->present) return false;
-    const ReplyPtr<xcb_randr_get_screen_resources_current_reply_t> resources(
+    const XcbReply<xcb_randr_get_screen_resources_current_reply_t> resources(
         xcb_randr_get_screen_resources_current_reply(
-            connection, xcb_randr_get_screen_resources_current(connection, root), nullptr),
-        &std::free);
+            connection, xcb_randr_get_screen_resources_current(connection, root), nullptr));
     if (!resources) return false;
     const xcb_randr_output_t* outputs =
         xcb_randr_get_screen_resources_current_outputs(resources.get());
     const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
     for (int i = 0; i < count; ++i) {
-        const ReplyPtr<xcb_randr_get_output_info_reply_t> info(
-            xcb_randr_get_output_info_reply(
-                connection,
-                xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp),
-                nullptr),
-            &std::free);
+        const XcbReply<xcb_randr_get_output_info_reply_t> info(xcb_randr_get_output_info_reply(
+            connection,
+            xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp),
+            nullptr));
         if (!info) continue;
         const std::string_view name(
             reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get())),
@@ -81,7 +63,7 @@ bool hasXWaylandOutput(xcb_connection_t* connection, xcb_window_t root) {
 }
 
 bool serverIsXWayland(xcb_connection_t* connection) {
-    return hasXWaylandExtension(connection) || hasXWaylandOutput(connection, rootOf(connection));
+    return hasXWaylandExtension(connection) || hasXWaylandOutput(connection, x11Root(connection));
 }
 
 // The window manager's list, read now: a window manager that replaced another lists its own.
@@ -89,12 +71,9 @@ bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
     const xcb_atom_t supported = atomNamed(connection, "_NET_SUPPORTED");
     if (supported == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE) return false;
     constexpr std::uint32_t kMostAtoms = 4096;
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, kMostAtoms),
-            nullptr),
-        &std::free);
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, kMostAtoms),
+        nullptr));
     if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
@@ -105,27 +84,24 @@ bool windowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
 
 }  // namespace
 
-bool x11SystemMoveAvailable() {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return false;
-    static const bool xwayland = serverIsXWayland(connection);
-    if (!xwayland) return false;
-    return windowManagerSupports(connection, rootOf(connection),
-                                 atomNamed(connection, "_NET_WM_MOVERESIZE"));
+bool QtX11SystemMove::available() {
+    if (!connection_) return false;
+    if (!xwayland_) xwayland_ = serverIsXWayland(connection_);
+    if (!*xwayland_) return false;
+    return windowManagerSupports(connection_, x11Root(connection_),
+                                 atomNamed(connection_, "_NET_WM_MOVERESIZE"));
 }
 
 void x11StartSystemMove(std::uint32_t window, Point pressDevice) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const xcb_window_t root = rootOf(connection);
-    const ReplyPtr<xcb_translate_coordinates_reply_t> onRoot(
-        xcb_translate_coordinates_reply(
-            connection,
-            xcb_translate_coordinates(connection, window, root,
-                                      static_cast<std::int16_t>(pressDevice.x),
-                                      static_cast<std::int16_t>(pressDevice.y)),
-            nullptr),
-        &std::free);
+    const xcb_window_t root = x11Root(connection);
+    const XcbReply<xcb_translate_coordinates_reply_t> onRoot(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, window, root,
+                                  static_cast<std::int16_t>(pressDevice.x),
+                                  static_cast<std::int16_t>(pressDevice.y)),
+        nullptr));
     if (!onRoot) return;
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);

@@ -47,6 +47,28 @@ TEST_F(ProcMeminfoFile, ReadsTheFileAfreshOnEverySample) {
     EXPECT_EQ(source.sample(), (MemoryStatus{2000 * 1024, 300 * 1024, 16 * 1024, 8 * 1024}));
 }
 
+// Lines after the fields may change on every read; a change in the fields' lines, a file cut
+// short and a last line that goes on are each read anew.
+TEST_F(ProcMeminfoFile, ReadsAnewWheneverTheLinesThatDecideChange) {
+    const std::string fields = meminfo(1000, 400);
+    const MemoryStatus first{1000 * 1024, 400 * 1024, 16 * 1024, 8 * 1024};
+    write(fields + "Dirty: 1 kB\n");
+    ProcMeminfo source(path_);
+    EXPECT_EQ(source.sample(), first);
+    write(fields + "Dirty: 123456 kB\nWriteback: 0 kB\n");
+    EXPECT_EQ(source.sample(), first);
+    write(meminfo(1000, 500) + "Dirty: 123456 kB\n");
+    EXPECT_EQ(source.sample(), (MemoryStatus{1000 * 1024, 500 * 1024, 16 * 1024, 8 * 1024}));
+    write(fields.substr(0, fields.size() - 10));
+    EXPECT_THROW(source.sample(), Exception);
+
+    const std::string open = fields.substr(0, fields.size() - 1);
+    write(open);
+    EXPECT_EQ(source.sample(), first);
+    write(open + "x\n");
+    EXPECT_THROW(source.sample(), Exception);
+}
+
 TEST_F(ProcMeminfoFile, RaisesWhenTheFileFillsTheBuffer) {
     write(meminfo(1000, 400) + std::string(8192, '\n'));
     ProcMeminfo source(path_);

@@ -80,6 +80,19 @@ std::string errorOf(const char* text) {
     return "no error";
 }
 
+// The scan stops after its last field's line: only those bytes need comparing on the next read.
+TEST(MeminfoParse, SaysHowManyBytesDecidedTheStatus) {
+    const std::string modern = kModern;
+    const std::string old = kOldKernel;
+    const std::string cut = "MemTotal: 8 kB\nMemAvailable: 1 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB";
+    EXPECT_EQ(scanMeminfo(modern).decidedBy, modern.find("Zswap:"));
+    EXPECT_EQ(scanMeminfo(old).decidedBy, old.find("Dirty:"));
+    // "SwapFree: 0 kB" could still become "SwapFree: 0 kBx", malformed, or "0 kB" of a longer
+    // number once more bytes come.
+    EXPECT_EQ(scanMeminfo(cut).decidedBy, 0u);
+    EXPECT_EQ(scanMeminfo(cut + "\n").decidedBy, cut.size() + 1);
+}
+
 TEST(MeminfoParse, RaisesOnMissingOrMalformedFields) {
     struct Case {
         const char* text;

@@ -1,0 +1,28 @@
+#include "platform/qt/qt_dirty_areas.h"
+
+#include <iterator>
+
+namespace qm {
+
+void QtDirtyAreas::add(QRect area) {
+    if (area.isEmpty()) return;
+    // A merged rectangle may reach others that the first did not: look again until none does.
+    for (auto it = areas_.begin(); it != areas_.end();) {
+        if (!it->intersects(area)) {
+            ++it;
+            continue;
+        }
+        area |= *it;
+        areas_.erase(it);
+        it = areas_.begin();
+    }
+    areas_.push_back(area);
+}
+
+QRegion QtDirtyAreas::region() const {
+    QRegion region;
+    for (const QRect& area : areas_) region += area;
+    return region;
+}
+
+}  // namespace qm
