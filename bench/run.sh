@@ -8,14 +8,15 @@
 #                   the same 10 ms interval, both at the same time, each on a display of its own;
 #                   the Windows build under Wine beside them, where it can be cross-built
 #   fade-in         wall time of the start-up fade, from the X server's timestamps
-#   memory          private memory and RSS of the widget and of conky, after start and later
+#   memory          private memory and RSS of the widget and of conky, after a warm-up minute and
+#                   every minute after it
 # Each target is printed as a figure measured in this one run, so that the load of the machine
 # weighs on both sides of a ratio alike. CPU time is the scheduler's own count in nanoseconds
 # (/proc/<pid>/task/*/schedstat), not the 10 ms ticks of /proc/<pid>/stat, which a program
 # waking every 10 ms can alias with.
 #
 # Usage: bash bench/run.sh [--memory-seconds N] [--cpu-seconds N] [--rounds N] [--quick]
-#   --memory-seconds  how long the memory check runs (default 600)
+#   --memory-seconds  how long the memory check runs after its warm-up minute (default 600)
 #   --cpu-seconds     the CPU window of each whole-program run (default 10)
 #   --rounds          how many times the whole-program runs are made; each figure is the sum
 #                     over all rounds (default 3)
@@ -161,9 +162,12 @@ cpu_ns() {
 percent() { awk -v t="$1" -v s="$(( cpu_seconds * rounds ))" 'BEGIN {printf "%.2f", t / 1e9 / s * 100}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN {exit !(a <= b)}'; }
+# Private memory is what the process wrote itself, in memory or swapped out. Private_Clean is left
+# out: it counts a library's pages as private while no other process maps them, so it falls and
+# rises by megabytes as other programs on the machine start and end.
 private_and_rss() {
-    awk '/^Rss:/ {r = $2} /^Private_Clean:/ {c = $2} /^Private_Dirty:/ {d = $2}
-         END {print c + d, r}' "/proc/$1/smaps_rollup"
+    awk '/^Rss:/ {r = $2} /^Private_Dirty:/ {d = $2} /^Swap:/ {s = $2}
+         END {print d + s, r}' "/proc/$1/smaps_rollup"
 }
 # Ends these children of the script and forgets them, so that the exit trap never signals a
 # process id that the system may have handed to another process since.
@@ -458,9 +462,12 @@ else
 fi
 
 # ---- memory -----------------------------------------------------------------------------------
+# The first minute is a warm-up: what the first ticks fill once (Qt's glyphs, the pages of code
+# first run) is not growth. Growth is judged over the run after it.
 if [ "$quick" -eq 0 ]; then
+memory_warmup=60
 echo
-echo "== Memory: the widget and conky side by side on one Xvfb + picom for ${memory_seconds} s"
+echo "== Memory: the widget and conky side by side on one Xvfb + picom for ${memory_seconds} s after a ${memory_warmup} s warm-up"
 start_display
 DISPLAY="$display" "$widget" >>"$work/widget.log" 2>&1 &
 widget_pid=$!
@@ -477,26 +484,25 @@ memory_row() {
     last_memory=("${w[@]}" "${c[@]}")
 }
 memory_row "$warmup_seconds"
+start_memory=("${last_memory[@]}")
+sleep $(( memory_warmup - warmup_seconds ))
+memory_row "$memory_warmup"
 first_memory=("${last_memory[@]}")
-minute_memory=()
 elapsed=0
 while [ "$elapsed" -lt "$memory_seconds" ]; do
     step=$(( memory_seconds - elapsed < 60 ? memory_seconds - elapsed : 60 ))
     sleep "$step"
     elapsed=$(( elapsed + step ))
     kill -0 "$widget_pid" 2>/dev/null || { echo "the widget ended during the memory run" >&2; exit 1; }
-    memory_row $(( warmup_seconds + elapsed ))
-    [ "$elapsed" -eq 60 ] && minute_memory=("${last_memory[@]}")
+    memory_row $(( memory_warmup + elapsed ))
 done
 stop "$widget_pid" "$conky_pid"
 stop_display
 private_growth=$(( last_memory[0] - first_memory[0] ))
 rss_growth=$(( last_memory[1] - first_memory[1] ))
 if [ "$private_growth" -le 0 ] && [ "$rss_growth" -le 0 ]; then mark=met; else mark=MISSED; fi
-verdicts+=("Widget memory growth over ${memory_seconds} s: private ${private_growth} kB, RSS ${rss_growth} kB ($mark); conky: private $(( last_memory[2] - first_memory[2] )) kB, RSS $(( last_memory[3] - first_memory[3] )) kB")
-if [ ${#minute_memory[@]} -gt 0 ]; then
-    verdicts+=("Widget memory growth after its first minute: private $(( last_memory[0] - minute_memory[0] )) kB, RSS $(( last_memory[1] - minute_memory[1] )) kB")
-fi
+verdicts+=("Widget memory growth over ${memory_seconds} s after the warm-up: private ${private_growth} kB, RSS ${rss_growth} kB ($mark); conky: private $(( last_memory[2] - first_memory[2] )) kB, RSS $(( last_memory[3] - first_memory[3] )) kB")
+verdicts+=("Widget memory growth from ${warmup_seconds} s after its start: private $(( last_memory[0] - start_memory[0] )) kB, RSS $(( last_memory[1] - start_memory[1] )) kB")
 fi
 
 echo

@@ -108,9 +108,10 @@ bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
     const std::size_t first = setOf(key) * kWays;
     for (std::size_t slot = first; slot < first + kWays; ++slot) {
         const Slot& kept = slots_[slot];
-        if (!kept.used || !(kept.key == key) || !sameAsImage(kept.pixels.data(), key, image))
-            continue;
-        copyToImage(kept.pixels.data() + cellPixels(key), key, image);
+        if (!kept.used || !(kept.key == key) || !intact(kept)) continue;
+        const std::uint32_t* pixels = pixelsOf(kept);
+        if (!sameAsImage(pixels, key, image)) continue;
+        copyToImage(pixels + cellPixels(key), key, image);
         ++copied_;
         return true;
     }
@@ -124,15 +125,23 @@ void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
     Slot& taken = slots_[slot];
     taken.used = false;
     taken.key = key;
-    taken.pixels.resize(2 * cellPixels(key));
-    copyFromImage(taken.pixels.data(), key, image);
+    // A cell's pixels lie in one piece: one that would run past the end of the store starts
+    // again at its beginning.
+    const std::size_t length = 2 * cellPixels(key);
+    const std::size_t offset = written_ % kStorePixels;
+    if (offset + length > kStorePixels) written_ += kStorePixels - offset;
+    taken.start = written_;
+    written_ += length;
+    copyFromImage(pixelsOf(taken), key, image);
     taking_.push_back(slot);
 }
 
 void QtGlyphCells::keepDrawn(const QImage& image) {
     for (const std::size_t slot : taking_) {
         Slot& taken = slots_[slot];
-        copyFromImage(taken.pixels.data() + cellPixels(taken.key), taken.key, image);
+        // Cells taken later in the same drawing may have written over this one's background.
+        if (!intact(taken)) continue;
+        copyFromImage(pixelsOf(taken) + cellPixels(taken.key), taken.key, image);
         taken.used = true;
     }
     taking_.clear();

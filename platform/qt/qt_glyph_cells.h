@@ -33,7 +33,8 @@ struct CellKey {
 
 // Cells of text as the painter drew them, by what was under them and what was drawn: copying a
 // cell whose background and glyphs are the same gives exactly the painter's pixels, without
-// blending the glyphs again. A fixed number of cells is kept, so memory stays flat.
+// blending the glyphs again. A fixed number of cells is kept, their pixels in one store of fixed
+// size taken at the start, so memory stays flat however many different cells come and go.
 class QtGlyphCells {
   public:
     static constexpr int kMaxWidth = 64;
@@ -56,15 +57,28 @@ class QtGlyphCells {
   private:
     static constexpr std::size_t kSets = 512;
     static constexpr std::size_t kWays = 4;
-    // The pixels under a cell, then the same after drawing, row by row.
+    // A ring: each cell taken is written after the one before, so the oldest pixels are the
+    // ones written over. Room for the cells of several captions' worth of changing digits; at
+    // least one cell of the largest size, both of its halves.
+    static constexpr std::size_t kStorePixels = std::size_t{1} << 16;
+    static_assert(kStorePixels >= 2 * kMaxWidth * kMaxHeight);
+    // The pixels under a cell, then the same after drawing, row by row, from `start`: a
+    // position in the stream of everything written to the store, which wraps around it.
     struct Slot {
         CellKey key;
         bool used = false;
-        std::vector<std::uint32_t> pixels;
+        std::uint64_t start = 0;
     };
     static std::size_t setOf(const CellKey& key);
+    // Whether nothing written since has reached the slot's pixels.
+    bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
+    std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
 
     std::vector<Slot> slots_ = std::vector<Slot>(kSets * kWays);
+    // Taken and zeroed whole at the start, so its pages are in memory from then on: a table
+    // may draw its first cell at any time, when a change first clips a label of its font.
+    std::vector<std::uint32_t> store_ = std::vector<std::uint32_t>(kStorePixels);
+    std::uint64_t written_ = 0;
     std::array<std::uint8_t, kSets> nextWay_{};
     // The cells taken by `takeBackground` and not yet kept.
     std::vector<std::size_t> taking_;

@@ -84,5 +84,55 @@ TEST(GlyphCells, CopiedCellsGiveExactlyThePaintersPixels) {
     }
 }
 
+// A cell of its own for every `n`, at one of 200 places, drawn as a pattern of `n`.
+CellKey numberedKey(int n) {
+    CellKey key;
+    key.area = QRect(n % 20 * 20, n / 20 % 10 * 16, 20, 16);
+    key.pen = qRgb(0, 255, 0);
+    key.glyphs[0] = {static_cast<std::uint32_t>(n), 64, 640};
+    key.count = 1;
+    return key;
+}
+
+void drawNumbered(QImage& image, int n) {
+    const QRect area = numberedKey(n).area;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            image.setPixel(x, y, qRgb(n & 0xff, (n >> 8) * 16 + x % 16, y % 16 * 8));
+}
+
+// Far more cells than their store holds, drawn one at a time and then all 200 places in one
+// drawing: a cell copied back is always the one kept for its key, never pixels written over
+// it since.
+TEST(GlyphCells, CellsWrittenOverAreNeverCopied) {
+    QImage background(400, 160, QImage::Format_RGB32);
+    background.fill(qRgb(10, 20, 30));
+    QtGlyphCells cells;
+    constexpr int kAlone = 1500;
+    constexpr int kTogether = 200;
+    for (int n = 0; n < kAlone + kTogether;) {
+        const int count = n < kAlone ? 1 : kTogether;
+        QImage drawn = background;
+        for (int i = n; i < n + count; ++i) {
+            cells.takeBackground(numberedKey(i), background);
+            drawNumbered(drawn, i);
+        }
+        cells.keepDrawn(drawn);
+        n += count;
+    }
+    std::size_t copies = 0;
+    for (int n = 0; n < kAlone + kTogether; ++n) {
+        QImage image = background;
+        if (!cells.copyKept(numberedKey(n), image)) continue;
+        ++copies;
+        QImage expected = background;
+        drawNumbered(expected, n);
+        EXPECT_TRUE(image == expected) << "cell " << n;
+    }
+    EXPECT_GT(copies, 0u);
+    QImage last = background;
+    EXPECT_TRUE(cells.copyKept(numberedKey(kAlone + kTogether - 1), last));
+}
+
 }  // namespace
 }  // namespace qm
