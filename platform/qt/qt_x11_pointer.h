@@ -7,4 +7,8 @@ namespace qm {
 // False where the platform is not X11.
 bool pointerButtonHeld();
 
+// Whether the left button is down now, as the server has it: the drag's motions may have waited
+// in the queue while the button came up. True where that cannot be asked.
+bool x11LeftButtonDown();
+
 }  // namespace qm

@@ -92,14 +92,6 @@ bool QtX11SystemMove::available() {
                                  atomNamed(connection_, "_NET_WM_MOVERESIZE"));
 }
 
-bool x11LeftButtonDown() {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) return true;
-    const XcbReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
-        connection, xcb_query_pointer(connection, x11Root(connection)), nullptr));
-    return !pointer || (pointer->mask & XCB_BUTTON_MASK_1) != 0;
-}
-
 void x11StartSystemMove(std::uint32_t window, Point pressDevice) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;

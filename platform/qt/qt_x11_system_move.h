@@ -27,10 +27,6 @@ class QtX11SystemMove {
     std::optional<bool> xwayland_;
 };
 
-// Whether the left button is down now, as the server has it: the drag's motions may have waited
-// in the queue while the button came up. True where that cannot be asked.
-bool x11LeftButtonDown();
-
 // Releases the pointer and asks the window manager to move `window` under the left button,
 // from the press at `pressDevice` (the window's own device pixels): the window manager keeps
 // that point under the pointer. Nothing where the platform is not X11.
