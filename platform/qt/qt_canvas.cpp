@@ -24,7 +24,7 @@ void QtCanvas::fillRect(const Rect& area, Rgb color) {
         fill_ = Fill{toQRect(area) & clip_ & plain_->rect(), toQColor(color).rgb()};
         return;
     }
-    painter_.fillRect(toQRect(area), toQColor(color));
+    painting().fillRect(toQRect(area), toQColor(color));
 }
 
 void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
@@ -44,28 +44,37 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
     flushFill();
     const QRectF source((shown.left - at.x) * ratio, (shown.top - at.y) * ratio,
                         shown.width * ratio, shown.height * ratio);
-    painter_.drawImage(QRectF(toQRect(shown)), image, source);
+    painting().drawImage(QRectF(toQRect(shown)), image, source);
 }
 
 void QtCanvas::drawImage(QPoint at, const QImage& picture) {
     flushFill();
     if (plain_ && copiesPlainly(picture))
         return copyPixels(*plain_, at, picture, picture.rect(), clip_);
-    painter_.drawImage(QPointF(at), picture);
+    painting().drawImage(QPointF(at), picture);
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
     flushFill();
-    const bool clipped = cells_ && painter_.hasClipping();
-    fonts_.draw(painter_, at, font, utf8, visible_, clipped ? &clip_ : nullptr);
+    // The text clips the painter itself where it has to draw.
+    if (cells_ && clipSet_) return fonts_.draw(painter_, at, font, utf8, visible_, &clip_);
+    fonts_.draw(painting(), at, font, utf8, visible_);
 }
 
 void QtCanvas::clipTo(const QRect& dirty) {
     flushFill();
-    painter_.setClipRect(dirty);
     visible_ = {dirty.left(), dirty.left() + dirty.width()};
     clip_ = dirty;
+    clipSet_ = true;
     plain_ = plainImageOf(painter_);
+    painterClipped_ = false;
+    if (!plain_) painting();
+}
+
+QPainter& QtCanvas::painting() {
+    if (!painterClipped_) painter_.setClipRect(clip_);
+    painterClipped_ = true;
+    return painter_;
 }
 
 }  // namespace qm

@@ -22,6 +22,8 @@ class QtCanvas final : public Canvas {
     void drawText(Point at, std::string_view utf8, const FontRequest& font) override;
 
     // Draws only inside `dirty` from now on; text glyphs wholly outside it are not drawn at all.
+    // On a plain image the painter is clipped only once it draws: fills, pictures and text cells
+    // written straight into the image need no clip of the painter's.
     void clipTo(const QRect& dirty);
     // Draws `picture` with its top-left corner at `at`, as QPainter::drawImage does.
     void drawImage(QPoint at, const QImage& picture);
@@ -31,6 +33,7 @@ class QtCanvas final : public Canvas {
 
   private:
     void flushFill();
+    QPainter& painting();
 
     QPainter& painter_;
     // The painter's image while opaque fills and copies can write its pixels directly, inside
@@ -38,6 +41,8 @@ class QtCanvas final : public Canvas {
     QImage* plain_ = nullptr;
     TextColumns visible_;
     QRect clip_;
+    bool clipSet_ = false;
+    bool painterClipped_ = true;
     // A fill of the plain image not made yet: a picture copied over all of it next makes it
     // needless, as the skin does under a label.
     struct Fill {

@@ -94,6 +94,7 @@ void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std:
         e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
         return;
     }
+    if (cellClip) painter.setClipRect(*cellClip);
     painter.setFont(e.font);
     painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }

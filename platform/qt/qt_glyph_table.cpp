@@ -45,19 +45,17 @@ QString pairsOf(const std::bitset<128>& fresh, const std::bitset<128>& known) {
 // As width64, in one pass that also checks each character: a caption is measured several times
 // on each change.
 std::optional<int> QtGlyphTable::knownWidth64(std::string_view text) const {
-    if (!contextFree_) return std::nullopt;
-    if (text.empty()) return 0;
-    const auto known = [this](char c) {
-        return printable(c) && known_[static_cast<unsigned char>(c)];
-    };
-    if (!known(text[0])) return std::nullopt;
+    if (text.empty()) return contextFree_ ? std::optional<int>(0) : std::nullopt;
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = c + text.size();
+    if (!usable_[*c]) return std::nullopt;
+    const int* before = before64_.data();
     int sum = 0;
-    auto previous = static_cast<unsigned char>(text[0]);
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!known(text[i])) return std::nullopt;
-        const auto c = static_cast<unsigned char>(text[i]);
-        sum += before64_[previous * kCharacters + c];
-        previous = c;
+    unsigned previous = *c;
+    for (++c; c != end; ++c) {
+        if (!usable_[*c]) return std::nullopt;
+        sum += before[previous * kCharacters + *c];
+        previous = *c;
     }
     return sum + alone64_[previous];
 }
@@ -70,6 +68,7 @@ bool QtGlyphTable::covers(std::string_view text) {
         if (!known_[static_cast<unsigned char>(c)]) fresh.set(static_cast<unsigned char>(c));
     }
     if (fresh.any() && contextFree_) contextFree_ = learn(fresh);
+    if (!contextFree_) usable_.fill(false);
     return contextFree_;
 }
 
@@ -113,6 +112,8 @@ bool QtGlyphTable::learn(const std::bitset<kCharacters>& fresh) {
         inkBottom_[c] = static_cast<int>(std::ceil(ink.bottom())) + 1;
     }
     known_ |= fresh;
+    for (std::size_t c = 0; c < kCharacters; ++c)
+        usable_[c] = known_[c] && printable(static_cast<char>(c));
     return true;
 }
 
@@ -162,6 +163,7 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
     }
     if (glyphs_.empty()) return;
     if (cellClip && drawCells(painter, origin, *cellClip)) return;
+    if (cellClip) painter.setClipRect(*cellClip);
     run_.setRawFont(raw_);
     run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
     painter.drawGlyphRun(origin, run_);
@@ -208,11 +210,12 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
         missedGlyphs_.push_back(glyphs_[j]);
         missedPositions_.push_back(positions_[j]);
     }
+    // The cells lie inside the clip: they are the painter's clip for this drawing.
     painter.save();
     if (missed.rectCount() == 1) {
-        painter.setClipRect(missed.boundingRect(), Qt::IntersectClip);
+        painter.setClipRect(missed.boundingRect());
     } else {
-        painter.setClipRegion(missed, Qt::IntersectClip);
+        painter.setClipRegion(missed);
     }
     run_.setRawFont(raw_);
     run_.setRawData(missedGlyphs_.data(), missedPositions_.data(),

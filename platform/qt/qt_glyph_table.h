@@ -45,9 +45,10 @@ class QtGlyphTable {
     // and `covers` must learn first.
     std::optional<int> knownWidth64(std::string_view text) const;
     // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
-    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is the
-    // painter's clip, a plain rectangle: on an image, the cells of text drawn before over the
-    // same pixels are then copied instead of drawn again.
+    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is a plain
+    // rectangle to which the painter is clipped before it draws anything (it may not be yet):
+    // on an image, the cells of text drawn before over the same pixels are then copied straight
+    // into the image instead of drawn again.
     void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
               const QRect* cellClip = nullptr);
 
@@ -69,6 +70,8 @@ class QtGlyphTable {
     QRawFont raw_;
     bool contextFree_ = true;
     std::bitset<kCharacters> known_;
+    // Learnt and printable, by byte, while the table serves: one look-up a character.
+    std::array<bool, 256> usable_{};
     std::array<quint32, kCharacters> glyph_{};
     // Advances in 26.6 fixed point, as Qt keeps them: alone (last on the line), and before each
     // other character; kUnknown until learnt.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/qt/qt_bitmaps.h"
@@ -123,6 +124,39 @@ TEST(QtCanvas, AFillThatAPictureCoversIsNeverSeenEvenWhenTheCanvasEndsAfterIt) {
     const QImage image = drawnByCanvas(fillLast, clip);
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 255, 0));
     EXPECT_TRUE(image == drawnByPainter(fillLast, clip));
+}
+
+// Text through a canvas that copies text cells, painted twice so that the second time copies
+// them, against the painter drawing it under the same clip; the clip is set on the painter only
+// where the painter draws, so each way the text can take must set it.
+TEST(QtCanvas, TextDrawnThroughCellsStaysInsideTheClipWhicheverWayItIsDrawn) {
+    const FontRequest font{"Liberation Sans", -15, {200, 0, 0}, true};
+    const QRect clip(14, 4, 23, 14);
+    for (const std::string text :
+         {"2048.00 MB", "0.45%", "PF : 12.5\xc3\xa9", "\xd7\xa9\xd7\x9c"}) {
+        SCOPED_TRACE(text);
+        QtFonts fonts;
+        QtBitmaps bitmaps;
+        QImage reference = startingImage();
+        {
+            QPainter painter(&reference);
+            painter.setClipRect(clip);
+            fonts.draw(painter, {3, 2}, font, text);
+        }
+        QImage image = startingImage();
+        QPainter painter(&image);
+        for (int time = 0; time < 2; ++time) {
+            {
+                QtCanvas canvas(painter, fonts, bitmaps);
+                canvas.clipTo({0, 0, 60, 40});
+                canvas.fillRect({0, 0, 60, 40}, {10, 200, 30});
+                canvas.clipTo(clip);
+                canvas.copyTextCells();
+                canvas.drawText({3, 2}, text, font);
+            }
+            EXPECT_TRUE(image == reference) << "painted " << time + 1 << " times";
+        }
+    }
 }
 
 }  // namespace
