@@ -83,18 +83,14 @@ int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
-    // Setting a pen costs more than asking for it: a painter kept over frames often has it.
     const QColor color = toQColor(request.color);
-    const QPen& pen = painter.pen();
-    if (pen.color() != color || pen.style() != Qt::SolidLine ||
-        pen.brush().style() != Qt::SolidPattern)
-        painter.setPen(color);
     const QPoint baseline(at.x, at.y + e.ascent);
     if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
+        e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color);
         return;
     }
     if (cellClip) painter.setClipRect(*cellClip);
+    usePen(painter, color);
     painter.setFont(e.font);
     painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
