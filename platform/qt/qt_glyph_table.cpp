@@ -148,6 +148,7 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
                         TextColumns visible, const QRect* cellClip, const QColor* pen) {
     drawnChars_.clear();
     pens64_.clear();
+    const int* before = before64_.data();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -156,7 +157,9 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
             drawnChars_.push_back(c);
             pens64_.push_back(pen64);
         }
-        pen64 += advance64(c, i + 1 < text.size() ? &text[i + 1] : nullptr);
+        const bool last = i + 1 == text.size();
+        pen64 +=
+            last ? alone64_[c] : before[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
     }
     if (drawnChars_.empty()) return;
     if (cellClip && drawCells(painter, origin, *cellClip, pen)) return;
