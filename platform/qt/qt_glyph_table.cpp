@@ -144,7 +144,7 @@ int QtGlyphTable::width64(std::string_view text) const {
     return sum;
 }
 
-void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
+bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
                         TextColumns visible, const QRect* cellClip, const QColor* pen) {
     drawnChars_.clear();
     pens64_.clear();
@@ -152,6 +152,7 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (!usable_[c]) return false;
         const qreal at = origin.x() + pen64 / 64.0;
         if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
             drawnChars_.push_back(c);
@@ -161,14 +162,15 @@ void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
         pen64 +=
             last ? alone64_[c] : before[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
     }
-    if (drawnChars_.empty()) return;
-    if (cellClip && drawCells(painter, origin, *cellClip, pen)) return;
+    if (drawnChars_.empty()) return true;
+    if (cellClip && drawCells(painter, origin, *cellClip, pen)) return true;
     if (cellClip) painter.setClipRect(*cellClip);
     if (pen) usePen(painter, *pen);
     glyphs_.clear();
     positions_.clear();
     for (std::size_t j = 0; j < drawnChars_.size(); ++j) addToRun(j);
     paintRun(painter, origin);
+    return true;
 }
 
 void QtGlyphTable::addToRun(std::size_t j) {
