@@ -62,6 +62,28 @@ std::optional<int> QtGlyphTable::knownWidth64(std::string_view text) const {
     return sum + alone64_[previous];
 }
 
+// The pen position before each character, as far as the longest prefix asked for; a prefix's
+// width is the pen before its last character and that character's advance alone.
+bool QtGlyphTable::knownWidths64(std::string_view text, std::span<const std::size_t> lengths,
+                                 std::span<int> widths64) const {
+    const std::size_t longest =
+        lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
+    if (longest > text.size() || longest > kLongestPrefix) return false;
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    std::array<int, kLongestPrefix> pens;
+    int pen64 = 0;
+    for (std::size_t i = 0; i < longest; ++i) {
+        if (!usable_[c[i]]) return false;
+        pens[i] = pen64;
+        if (i + 1 < longest) pen64 += before64_[c[i] * kCharacters + c[i + 1]];
+    }
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const std::size_t n = lengths[i];
+        widths64[i] = n == 0 ? 0 : pens[n - 1] + alone64_[c[n - 1]];
+    }
+    return true;
+}
+
 bool QtGlyphTable::covers(std::string_view text) {
     if (knownWidth64(text)) return true;
     std::bitset<kCharacters> fresh;

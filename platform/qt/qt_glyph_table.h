@@ -8,6 +8,7 @@
 #include <bitset>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,10 @@ class QtGlyphTable {
     // width64 of text whose every character is learnt already, the common case; otherwise none,
     // and `covers` must learn first.
     std::optional<int> knownWidth64(std::string_view text) const;
+    // knownWidth64 of the first `lengths[i]` bytes into `widths64[i]`, from one pass; false,
+    // and nothing written, when a character in them is not learnt.
+    bool knownWidths64(std::string_view text, std::span<const std::size_t> lengths,
+                       std::span<int> widths64) const;
     // Draws text of learnt characters with its baseline starting at `origin`, in the painter's
     // pen, and says so; text with any other character is left to the caller (`covers` learns
     // what it can). A glyph whose ink lies wholly outside `visible` is left out. `cellClip`, when
@@ -62,6 +67,8 @@ class QtGlyphTable {
 
   private:
     static constexpr std::size_t kCharacters = 128;
+    // Prefixes longer than any caption are measured one by one.
+    static constexpr std::size_t kLongestPrefix = 256;
     static constexpr int kUnknown = -1;
     bool learn(const std::bitset<kCharacters>& fresh);
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
