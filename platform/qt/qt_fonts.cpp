@@ -49,9 +49,13 @@ QFont qtFontFor(const FontRequest& request) {
 }
 
 QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
-    if (last_ && sameFace(last_->request, request)) return *last_;
-    last_ = &find(request);
-    return *last_;
+    for (const Recent& recent : recent_)
+        if (recent.request == &request && sameFace(recent.entry->request, request))
+            return *recent.entry;
+    Recent& replaced = recent_[nextRecent_];
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    replaced = {&request, &find(request)};
+    return *replaced.entry;
 }
 
 QtFonts::Entry& QtFonts::find(const FontRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <array>
 #include <deque>
 #include <span>
 #include <string_view>
@@ -52,8 +53,15 @@ class QtFonts {
     Entry& entry(const FontRequest& request);
     Entry& find(const FontRequest& request);
     std::deque<Entry> entries_;
-    // Labels ask in turns of a few requests each: most asks are for the font asked for before.
-    Entry* last_ = nullptr;
+    // Each label asks with its own request, several times a tick: the entry found for a request
+    // at an address is looked at first (and its face compared, since another request may come to
+    // live there).
+    struct Recent {
+        const FontRequest* request = nullptr;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 8> recent_{};
+    std::size_t nextRecent_ = 0;
 };
 
 }  // namespace qm
