@@ -1,6 +1,8 @@
 #include "platform/qt/qt_glyph_cells.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -148,11 +150,13 @@ struct PairRow {
 
 #endif
 
-// A cell's rows compared or copied with the steps of `Row`; `stride`s in pixels.
+// A cell's rows compared or copied with the steps of `Row`, `stride`s in pixels. Two rows to a
+// turn of the loop: a row of the usual widths takes about as many instructions as a turn.
 template <typename Row>
 bool sameRowsOf(const std::uint32_t* a, qsizetype aStride, const std::uint32_t* b,
                 qsizetype bStride, int width, int height) {
     Bits differs{};
+#pragma GCC unroll 2
     for (int n = 0; n < height; ++n, a += aStride, b += bStride)
         differs = either(differs, Row::difference(a, b, width));
     return none(differs);
@@ -161,48 +165,62 @@ bool sameRowsOf(const std::uint32_t* a, qsizetype aStride, const std::uint32_t* 
 template <typename Row>
 void copyRowsOf(std::uint32_t* to, qsizetype toStride, const std::uint32_t* from,
                 qsizetype fromStride, int width, int height) {
+#pragma GCC unroll 2
     for (int n = 0; n < height; ++n, to += toStride, from += fromStride) Row::copy(to, from, width);
 }
 
+// How a cell's rows of one width are compared and copied.
 struct RowSteps {
     bool (*same)(const std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
     void (*copy)(std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
+
+    bool sameRows(CellRows<const std::uint32_t> a, CellRows<const std::uint32_t> b, int width,
+                  int height) const {
+        return same(a.first, a.stride, b.first, b.stride, width, height);
+    }
+    void copyRows(CellRows<std::uint32_t> to, CellRows<const std::uint32_t> from, int width,
+                  int height) const {
+        copy(to.first, to.stride, from.first, from.stride, width, height);
+    }
 };
 
 template <typename Row>
 constexpr RowSteps kStepsOf{&sameRowsOf<Row>, &copyRowsOf<Row>};
 
-// Chosen once per cell: the steps of the usual widths unrolled.
-const RowSteps& stepsFor(int width) {
+// The steps of the usual widths unrolled.
+template <int kWidth>
+constexpr RowSteps stepsOfWidth() {
 #if defined(__SSE2__)
-    if (width == 1) return kStepsOf<NarrowRow<1>>;
-    if (width == 2) return kStepsOf<NarrowRow<2>>;
-    if (width == 3) return kStepsOf<NarrowRow<3>>;
-    if (width == 4) return kStepsOf<QuadRow<1>>;
-    if (width <= 8) return kStepsOf<QuadRow<2>>;
-    if (width <= 12) return kStepsOf<QuadRow<3>>;
-    if (width <= 16) return kStepsOf<QuadRow<4>>;
-    return kStepsOf<QuadRow<0>>;
+    if constexpr (kWidth < 4) {
+        return kStepsOf<NarrowRow<kWidth>>;
+    } else if constexpr (kWidth > 16) {
+        return kStepsOf<QuadRow<0>>;
+    } else {
+        return kStepsOf<QuadRow<(kWidth + 3) / 4>>;
+    }
 #else
-    static_cast<void>(width);
     return kStepsOf<PairRow>;
 #endif
 }
 
-bool sameRows(CellRows<const std::uint32_t> a, CellRows<const std::uint32_t> b, int width,
-              int height) {
-    return stepsFor(width).same(a.first, a.stride, b.first, b.stride, width, height);
+template <std::size_t... kLess>
+constexpr std::array<RowSteps, sizeof...(kLess)> stepsByWidth(std::index_sequence<kLess...>) {
+    return {stepsOfWidth<static_cast<int>(kLess) + 1>()...};
 }
 
-void copyRows(CellRows<std::uint32_t> to, CellRows<const std::uint32_t> from, int width,
-              int height) {
-    stepsFor(width).copy(to.first, to.stride, from.first, from.stride, width, height);
+// By width less one: a cell is at least a pixel wide.
+constexpr auto kStepsByWidth = stepsByWidth(std::make_index_sequence<QtGlyphCells::kMaxWidth>{});
+
+// Chosen once per cell.
+const RowSteps& stepsFor(int width) {
+    return kStepsByWidth[static_cast<std::size_t>(width - 1)];
 }
 
 void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& image) {
     const auto* bits = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    copyRows(keptRows(pixels, key), rowsAt(bits, strideOf(image), key.area), key.area.width(),
-             key.area.height());
+    const int width = key.area.width();
+    stepsFor(width).copyRows(keptRows(pixels, key), rowsAt(bits, strideOf(image), key.area), width,
+                             key.area.height());
 }
 
 // Glyphs past `count` are not part of a key: they are never drawn.
@@ -250,12 +268,13 @@ bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
         const qsizetype stride = strideOf(image);
         // Every row compared before any is written: a cell whose last row differs is drawn,
         // not copied over half-way.
+        const RowSteps& steps = stepsFor(width);
         const auto* shown = reinterpret_cast<const std::uint32_t*>(image.constBits());
-        if (!sameRows(keptRows(pixels, key), rowsAt(shown, stride, key.area), width, height))
+        if (!steps.sameRows(keptRows(pixels, key), rowsAt(shown, stride, key.area), width, height))
             continue;
         auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-        copyRows(rowsAt(bits, stride, key.area), keptRows(pixels + cellPixels(key), key), width,
-                 height);
+        steps.copyRows(rowsAt(bits, stride, key.area), keptRows(pixels + cellPixels(key), key),
+                       width, height);
         ++copied_;
         return true;
     }
