@@ -85,10 +85,10 @@ void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std:
     Entry& e = entry(request);
     const QColor color = toQColor(request.color);
     const QPoint baseline(at.x, at.y + e.ascent);
-    if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color);
+    // Most captions are of characters drawn before: learning is asked for only when one is new.
+    if (e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color)) return;
+    if (e.glyphs.covers(utf8) && e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color))
         return;
-    }
     if (cellClip) painter.setClipRect(*cellClip);
     usePen(painter, color);
     painter.setFont(e.font);

@@ -47,13 +47,14 @@ class QtGlyphTable {
     // width64 of text whose every character is learnt already, the common case; otherwise none,
     // and `covers` must learn first.
     std::optional<int> knownWidth64(std::string_view text) const;
-    // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
-    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is a plain
-    // rectangle to which the painter is clipped before it draws anything (it may not be yet):
-    // on an image, the cells of text drawn before over the same pixels are then copied straight
-    // into the image instead of drawn again.
-    // `pen`, when given, is the pen to draw in, set on the painter only if it draws.
-    void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
+    // Draws text of learnt characters with its baseline starting at `origin`, in the painter's
+    // pen, and says so; text with any other character is left to the caller (`covers` learns
+    // what it can). A glyph whose ink lies wholly outside `visible` is left out. `cellClip`, when
+    // given, is a plain rectangle to which the painter is clipped before it draws anything (it may
+    // not be yet): on an image, the cells of text drawn before over the same pixels are then copied
+    // straight into the image instead of drawn again. `pen`, when given, is the pen to draw in, set
+    // on the painter only if it draws.
+    bool draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
               const QRect* cellClip = nullptr, const QColor* pen = nullptr);
 
     // Text cells copied instead of drawn so far.
