@@ -1,8 +1,12 @@
 #include "platform/qt/qt_glyph_cells.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
-#include <type_traits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qm {
 
@@ -12,106 +16,265 @@ std::size_t cellPixels(const CellKey& key) {
     return static_cast<std::size_t>(key.area.width()) * static_cast<std::size_t>(key.area.height());
 }
 
-// A cell's rows in an image, found once per cell: each bits() or bytesPerLine() of a QImage is a
-// call, dearer than a short row.
-template <typename Byte>
+// A cell's rows, in an image or in the store. A 32-bit image's lines are whole pixels apart.
+template <typename Pixel>
 struct CellRows {
-    Byte* first;
+    Pixel* first;
     qsizetype stride;
+    Pixel* row(int n) const { return first + n * stride; }
+};
 
-    CellRows(Byte* bits, qsizetype bytesPerLine, const QRect& area)
-        : first(bits + area.y() * bytesPerLine +
-                area.x() * static_cast<qsizetype>(sizeof(std::uint32_t))),
-          stride(bytesPerLine) {}
-    auto* row(int n) const {
-        using Pixel = std::conditional_t<std::is_const_v<Byte>, const std::uint32_t, std::uint32_t>;
-        return reinterpret_cast<Pixel*>(first + n * stride);
+// Found once per cell: each bits() or bytesPerLine() of a QImage is a call, dearer than a short
+// row.
+qsizetype strideOf(const QImage& image) {
+    return image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
+}
+
+template <typename Pixel>
+CellRows<Pixel> rowsAt(Pixel* bits, qsizetype stride, const QRect& area) {
+    return {bits + area.y() * stride + area.x(), stride};
+}
+
+template <typename Pixel>
+CellRows<Pixel> keptRows(Pixel* pixels, const CellKey& key) {
+    return {pixels, key.area.width()};
+}
+
+// A cell's rows are a few pixels wide, shorter than a call of memcmp or memcpy costs: the
+// pixels are compared and copied in steps of their own, as wide as the machine has.
+#if defined(__SSE2__)
+
+using Bits = __m128i;
+
+Bits quadAt(const std::uint32_t* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+Bits pairAt(const std::uint32_t* pixels) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+}
+Bits singleAt(const std::uint32_t* pixels) {
+    return _mm_cvtsi32_si128(static_cast<int>(*pixels));
+}
+Bits differenceOf(Bits a, Bits b) {
+    return _mm_xor_si128(a, b);
+}
+Bits either(Bits a, Bits b) {
+    return _mm_or_si128(a, b);
+}
+bool none(Bits bits) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xffff;
+}
+void putQuad(std::uint32_t* to, const std::uint32_t* from) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), quadAt(from));
+}
+
+// Rows of one to three pixels: a pair and a single, or either.
+template <int kWidth>
+struct NarrowRow {
+    static Bits difference(const std::uint32_t* a, const std::uint32_t* b, int) {
+        Bits differs = _mm_setzero_si128();
+        if constexpr (kWidth >= 2) differs = differenceOf(pairAt(a), pairAt(b));
+        if constexpr (kWidth != 2)
+            differs =
+                either(differs, differenceOf(singleAt(a + kWidth - 1), singleAt(b + kWidth - 1)));
+        return differs;
+    }
+    static void copy(std::uint32_t* to, const std::uint32_t* from, int) {
+        if constexpr (kWidth >= 2) _mm_storel_epi64(reinterpret_cast<__m128i*>(to), pairAt(from));
+        if constexpr (kWidth != 2) to[kWidth - 1] = from[kWidth - 1];
     }
 };
 
-CellRows<const uchar> rowsOf(const QImage& image, const QRect& area) {
-    return {image.constBits(), image.bytesPerLine(), area};
+// Rows of four pixels or more, four at a step: `kQuads` steps, or as many as the row takes for
+// 0. The last step ends the row and may overlap the one before: a pixel compared or copied twice
+// comes out the same.
+template <int kQuads>
+struct QuadRow {
+    static Bits difference(const std::uint32_t* a, const std::uint32_t* b, int width) {
+        const int last = width - 4;
+        Bits differs = differenceOf(quadAt(a + last), quadAt(b + last));
+        if constexpr (kQuads == 0) {
+            for (int x = 0; x < last; x += 4)
+                differs = either(differs, differenceOf(quadAt(a + x), quadAt(b + x)));
+        } else {
+            for (int q = 0; q + 1 < kQuads; ++q)
+                differs = either(differs, differenceOf(quadAt(a + 4 * q), quadAt(b + 4 * q)));
+        }
+        return differs;
+    }
+    static void copy(std::uint32_t* to, const std::uint32_t* from, int width) {
+        const int last = width - 4;
+        if constexpr (kQuads == 0) {
+            for (int x = 0; x < last; x += 4) putQuad(to + x, from + x);
+        } else {
+            for (int q = 0; q + 1 < kQuads; ++q) putQuad(to + 4 * q, from + 4 * q);
+        }
+        putQuad(to + last, from + last);
+    }
+};
+
+#else
+
+// Two pixels to a step.
+using Bits = std::uint64_t;
+
+Bits differenceOf(Bits a, Bits b) {
+    return a ^ b;
+}
+Bits either(Bits a, Bits b) {
+    return a | b;
+}
+bool none(Bits bits) {
+    return bits == 0;
 }
 
-// Two pixels to a step: a cell's rows are a few pixels wide, shorter than a call of memcmp or
-// memcpy costs.
-std::uint64_t pairAt(const std::uint32_t* pixels) {
-    std::uint64_t pair;
-    std::memcpy(&pair, pixels, sizeof pair);
-    return pair;
+struct PairRow {
+    static Bits pairAt(const std::uint32_t* pixels) {
+        Bits pair;
+        std::memcpy(&pair, pixels, sizeof pair);
+        return pair;
+    }
+    static Bits difference(const std::uint32_t* a, const std::uint32_t* b, int width) {
+        Bits differs = 0;
+        int x = 0;
+        for (; x + 2 <= width; x += 2) differs |= differenceOf(pairAt(a + x), pairAt(b + x));
+        if (x < width) differs |= a[x] ^ b[x];
+        return differs;
+    }
+    static void copy(std::uint32_t* to, const std::uint32_t* from, int width) {
+        int x = 0;
+        for (; x + 2 <= width; x += 2) std::memcpy(to + x, from + x, 2 * sizeof(std::uint32_t));
+        if (x < width) to[x] = from[x];
+    }
+};
+
+#endif
+
+// A cell's rows compared or copied with the steps of `Row`, `stride`s in pixels. Two rows to a
+// turn of the loop: a row of the usual widths takes about as many instructions as a turn.
+template <typename Row>
+bool sameRowsOf(const std::uint32_t* a, qsizetype aStride, const std::uint32_t* b,
+                qsizetype bStride, int width, int height) {
+    Bits differs{};
+#pragma GCC unroll 2
+    for (int n = 0; n < height; ++n, a += aStride, b += bStride)
+        differs = either(differs, Row::difference(a, b, width));
+    return none(differs);
 }
 
-std::uint64_t rowDifference(const std::uint32_t* a, const std::uint32_t* b, int width) {
-    std::uint64_t differs = 0;
-    int x = 0;
-    for (; x + 2 <= width; x += 2) differs |= pairAt(a + x) ^ pairAt(b + x);
-    if (x < width) differs |= a[x] ^ b[x];
-    return differs;
+template <typename Row>
+void copyRowsOf(std::uint32_t* to, qsizetype toStride, const std::uint32_t* from,
+                qsizetype fromStride, int width, int height) {
+#pragma GCC unroll 2
+    for (int n = 0; n < height; ++n, to += toStride, from += fromStride) Row::copy(to, from, width);
 }
 
-void copyRow(std::uint32_t* to, const std::uint32_t* from, int width) {
-    int x = 0;
-    for (; x + 2 <= width; x += 2) std::memcpy(to + x, from + x, 2 * sizeof(std::uint32_t));
-    if (x < width) to[x] = from[x];
+// How a cell's rows of one width are compared and copied.
+struct RowSteps {
+    bool (*same)(const std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
+    void (*copy)(std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
+
+    bool sameRows(CellRows<const std::uint32_t> a, CellRows<const std::uint32_t> b, int width,
+                  int height) const {
+        return same(a.first, a.stride, b.first, b.stride, width, height);
+    }
+    void copyRows(CellRows<std::uint32_t> to, CellRows<const std::uint32_t> from, int width,
+                  int height) const {
+        copy(to.first, to.stride, from.first, from.stride, width, height);
+    }
+};
+
+template <typename Row>
+constexpr RowSteps kStepsOf{&sameRowsOf<Row>, &copyRowsOf<Row>};
+
+// The steps of the usual widths unrolled.
+template <int kWidth>
+constexpr RowSteps stepsOfWidth() {
+#if defined(__SSE2__)
+    if constexpr (kWidth < 4) {
+        return kStepsOf<NarrowRow<kWidth>>;
+    } else if constexpr (kWidth > 16) {
+        return kStepsOf<QuadRow<0>>;
+    } else {
+        return kStepsOf<QuadRow<(kWidth + 3) / 4>>;
+    }
+#else
+    return kStepsOf<PairRow>;
+#endif
 }
 
-bool sameAsImage(const std::uint32_t* pixels, const CellKey& key, const QImage& image) {
-    const int width = key.area.width();
-    const CellRows shown = rowsOf(image, key.area);
-    std::uint64_t differs = 0;
-    for (int n = 0; n < key.area.height(); ++n, pixels += width)
-        differs |= rowDifference(pixels, shown.row(n), width);
-    return differs == 0;
+template <std::size_t... kLess>
+constexpr std::array<RowSteps, sizeof...(kLess)> stepsByWidth(std::index_sequence<kLess...>) {
+    return {stepsOfWidth<static_cast<int>(kLess) + 1>()...};
+}
+
+// By width less one: a cell is at least a pixel wide.
+constexpr auto kStepsByWidth = stepsByWidth(std::make_index_sequence<QtGlyphCells::kMaxWidth>{});
+
+// Chosen once per cell.
+const RowSteps& stepsFor(int width) {
+    return kStepsByWidth[static_cast<std::size_t>(width - 1)];
 }
 
 void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& image) {
+    const auto* bits = reinterpret_cast<const std::uint32_t*>(image.constBits());
     const int width = key.area.width();
-    const CellRows shown = rowsOf(image, key.area);
-    for (int n = 0; n < key.area.height(); ++n, pixels += width)
-        std::copy_n(shown.row(n), width, pixels);
+    stepsFor(width).copyRows(keptRows(pixels, key), rowsAt(bits, strideOf(image), key.area), width,
+                             key.area.height());
 }
 
-void copyToImage(const std::uint32_t* pixels, const CellKey& key, QImage& image) {
-    const int width = key.area.width();
-    const CellRows<uchar> shown(image.bits(), image.bytesPerLine(), key.area);
-    for (int n = 0; n < key.area.height(); ++n, pixels += width)
-        copyRow(shown.row(n), pixels, width);
+// Glyphs past `count` are not part of a key: they are never drawn.
+bool sameKey(const CellKey& a, const CellKey& b) {
+    if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
+    for (std::size_t i = 0; i < a.count; ++i)
+        if (!(a.glyphs[i] == b.glyphs[i])) return false;
+    return true;
 }
 
-// splitmix64's finaliser: every bit of the value reaches the low bits that pick a set.
-std::uint64_t scrambled(std::uint64_t value) {
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-    return value ^ (value >> 31);
-}
-
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-    return scrambled(hash ^ (value + 0x9e3779b97f4a7c15ULL));
+std::uint64_t packed(int high, int low) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
+           static_cast<std::uint32_t>(low);
 }
 
 }  // namespace
 
-std::size_t QtGlyphCells::setOf(const CellKey& key) {
-    std::uint64_t hash = mix(0, static_cast<std::uint64_t>(key.area.x()) << 32 |
-                                    static_cast<std::uint32_t>(key.area.y()));
-    hash = mix(hash, static_cast<std::uint64_t>(key.area.width()) << 32 |
-                         static_cast<std::uint32_t>(key.area.height()));
-    hash = mix(hash, key.pen);
+// Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
+// differ in one part never meet; splitmix64's finaliser then brings every bit down to the low
+// bits that pick a set.
+std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
+    std::uint64_t hash = (packed(key.area.x(), key.area.y()) ^ kOdd) * kOdd;
+    hash = (hash ^ packed(key.area.width(), key.area.height())) * kOdd;
+    hash = (hash ^ (static_cast<std::uint64_t>(key.pen) << 32 | key.count)) * kOdd;
     for (std::size_t i = 0; i < key.count; ++i)
-        hash =
-            mix(hash, static_cast<std::uint64_t>(key.glyphs[i].glyph) << 32 |
-                          static_cast<std::uint32_t>(key.glyphs[i].x64 * 4099 + key.glyphs[i].y64));
-    return hash % kSets;
+        hash = (hash ^ packed(static_cast<int>(key.glyphs[i].glyph),
+                              key.glyphs[i].x64 * 4099 + key.glyphs[i].y64)) *
+               kOdd;
+    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebULL;
+    return hash ^ (hash >> 31);
 }
 
 bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
-    const std::size_t first = setOf(key) * kWays;
+    const std::uint64_t hash = hashOf(key);
+    const std::size_t first = hash % kSets * kWays;
     for (std::size_t slot = first; slot < first + kWays; ++slot) {
+        if (hashes_[slot] != hash) continue;
         const Slot& kept = slots_[slot];
-        if (!kept.used || !(kept.key == key) || !intact(kept)) continue;
+        if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
         const std::uint32_t* pixels = pixelsOf(kept);
-        if (!sameAsImage(pixels, key, image)) continue;
-        copyToImage(pixels + cellPixels(key), key, image);
+        const int width = key.area.width();
+        const int height = key.area.height();
+        const qsizetype stride = strideOf(image);
+        // Every row compared before any is written: a cell whose last row differs is drawn,
+        // not copied over half-way.
+        const RowSteps& steps = stepsFor(width);
+        const auto* shown = reinterpret_cast<const std::uint32_t*>(image.constBits());
+        if (!steps.sameRows(keptRows(pixels, key), rowsAt(shown, stride, key.area), width, height))
+            continue;
+        auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+        steps.copyRows(rowsAt(bits, stride, key.area), keptRows(pixels + cellPixels(key), key),
+                       width, height);
         ++copied_;
         return true;
     }
@@ -119,12 +282,14 @@ bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
 }
 
 void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
-    const std::size_t set = setOf(key);
+    const std::uint64_t hash = hashOf(key);
+    const std::size_t set = hash % kSets;
     const std::size_t slot = set * kWays + nextWay_[set];
     nextWay_[set] = static_cast<std::uint8_t>((nextWay_[set] + 1) % kWays);
     Slot& taken = slots_[slot];
     taken.used = false;
     taken.key = key;
+    hashes_[slot] = hash;
     // A cell's pixels lie in one piece: one that would run past the end of the store starts
     // again at its beginning.
     const std::size_t length = 2 * cellPixels(key);

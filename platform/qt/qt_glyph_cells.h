@@ -20,8 +20,8 @@ struct PlacedGlyph {
 };
 
 // What decides a cell's pixels once text is drawn over it: where it is, its size, the pen, and
-// every glyph whose ink reaches into it, in drawing order (the pixels under it are compared
-// as they are).
+// every glyph whose ink reaches into it, in drawing order, the first `count` of `glyphs` (the
+// pixels under it are compared as they are).
 struct CellKey {
     static constexpr std::size_t kMaxGlyphs = 6;
     QRect area;
@@ -69,12 +69,15 @@ class QtGlyphCells {
         bool used = false;
         std::uint64_t start = 0;
     };
-    static std::size_t setOf(const CellKey& key);
+    // The set is the hash's low bits; the whole hash is kept beside the slot.
+    static std::uint64_t hashOf(const CellKey& key);
     // Whether nothing written since has reached the slot's pixels.
     bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
     std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
 
     std::vector<Slot> slots_ = std::vector<Slot>(kSets * kWays);
+    // Each slot's key hash, a set's side by side: a look-up reads them before any key.
+    std::vector<std::uint64_t> hashes_ = std::vector<std::uint64_t>(kSets * kWays);
     // Taken and zeroed whole at the start, so its pages are in memory from then on: a table
     // may draw its first cell at any time, when a change first clips a label of its font.
     std::vector<std::uint32_t> store_ = std::vector<std::uint32_t>(kStorePixels);
