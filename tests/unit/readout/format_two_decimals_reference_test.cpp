@@ -256,7 +256,9 @@ TEST(FormatTwoDecimalsReference, AgreesWithTheWrittenOutExpansion) {
         check(v, "\u066B");
     }
     ValueSource source;
-    for (int i = 0; i < 400'000; ++i) check(source.next(), i % 16 == 0 ? "," : ".");
+    // Separators of one byte, of two (U+066B) and longer than any locale's.
+    const std::string separators[] = {".", ",", "\u066B", "<dec>"};
+    for (int i = 0; i < 400'000; ++i) check(source.next(), separators[i % 16 < 13 ? 0 : i % 4]);
     EXPECT_EQ(mismatches, 0);
 }
 
