@@ -36,10 +36,14 @@ struct Fields {
     }
 };
 
-// Most lines are rejected by their first character alone.
-int fieldNamed(std::string_view name) {
-    auto is = [name](Field f) { return name == kNames[f]; };
-    switch (name.empty() ? '\0' : name[0]) {
+// The field whose "Name:" starts the text, or -1: a name holds no colon, so the line's first
+// colon then ends it. Most lines are rejected by their first character alone.
+int fieldStarting(std::string_view text) {
+    auto is = [text](Field f) {
+        const std::string_view name = kNames[f];
+        return text.size() > name.size() && text[name.size()] == ':' && text.starts_with(name);
+    };
+    switch (text[0]) {
         case 'M':
             if (is(kMemTotal)) return kMemTotal;
             if (is(kMemFree)) return kMemFree;
@@ -58,24 +62,32 @@ int fieldNamed(std::string_view name) {
     }
 }
 
-// The value part of a line, "   12345 kB".
-std::uint64_t parseKilobytes(std::string_view value, Field field) {
-    std::size_t i = value.find_first_not_of(' ');
-    if (i == std::string_view::npos || value[i] < '0' || value[i] > '9')
-        fail("malformed " + nameOf(field));
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// The value part of a line, "   12345 kB", from text[at] to the end of the line: the count goes
+// to kilobytes, and the end of the line (a newline or the end of the text) is returned.
+std::size_t parseKilobytes(std::string_view text, std::size_t at, Field field,
+                           std::uint64_t& kilobytes) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const std::size_t size = text.size();
+    while (at < size && text[at] == ' ') ++at;
+    if (at == size || !isDigit(text[at])) fail("malformed " + nameOf(field));
     std::uint64_t n = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        const auto digit = static_cast<std::uint64_t>(value[i] - '0');
-        if (n > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+    for (; at < size && isDigit(text[at]); ++at) {
+        const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+        if (n > kMax / 10 || (n == kMax / 10 && digit > kMax % 10))
             fail(nameOf(field) + " too large");
-        }
         n = n * 10 + digit;
     }
-    const std::size_t unit = value.find_first_not_of(' ', i);
-    if (unit == i || unit == std::string_view::npos || value.substr(unit) != "kB") {
-        fail("malformed " + nameOf(field));
-    }
-    return n;
+    const std::size_t digitsEnd = at;
+    while (at < size && text[at] == ' ') ++at;
+    const bool unit = size - at >= 2 && text[at] == 'k' && text[at + 1] == 'B' &&
+                      (size - at == 2 || text[at + 2] == '\n');
+    if (at == digitsEnd || !unit) fail("malformed " + nameOf(field));
+    kilobytes = n;
+    return at + 2;
 }
 
 std::uint64_t toBytes(std::uint64_t kilobytes, Field field) {
@@ -84,19 +96,22 @@ std::uint64_t toBytes(std::uint64_t kilobytes, Field field) {
     return kilobytes * 1024;
 }
 
+// Line by line: a line that names no field still missing is passed over with one search for
+// its end; a field's line is read to its end by its parse.
 Fields scan(std::string_view text) {
     Fields fields;
     std::size_t pos = 0;
     while (pos < text.size() && !fields.complete()) {
-        const std::size_t end = std::min(text.find('\n', pos), text.size());
-        const std::string_view line = text.substr(pos, end - pos);
+        const int field = fieldStarting(text.substr(pos));
+        std::size_t end;
+        if (field < 0 || fields.found[field]) {
+            end = std::min(text.find('\n', pos), text.size());
+        } else {
+            const auto f = static_cast<Field>(field);
+            end = parseKilobytes(text, pos + kNames[f].size() + 1, f, fields.kilobytes[f]);
+            fields.found[f] = true;
+        }
         pos = end + 1;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const int field = fieldNamed(line.substr(0, colon));
-        if (field < 0 || fields.found[field]) continue;
-        fields.kilobytes[field] = parseKilobytes(line.substr(colon + 1), static_cast<Field>(field));
-        fields.found[field] = true;
     }
     // A last line cut by the end of the text could read otherwise once the text goes on.
     fields.scanned = pos <= text.size() ? pos : 0;
