@@ -174,9 +174,10 @@ class TextSource {
             "Swap Free", "",         "Mem:Total"};
         static const std::vector<std::string> colons = {":", ":", "", "::", ": :"};
         static const std::vector<std::string> gaps = {"", " ", "   ", "\t", " \t "};
-        static const std::vector<std::string> numbers = {"", "-5", "12x", "x", "1 2", "+3"};
-        static const std::vector<std::string> units = {" kB", "kB", " KB", " kB ", " kBx",
-                                                       "",    " ",  " MB", "\tkB", "  kB"};
+        static const std::vector<std::string> numbers = {
+            "", "-5", "12x", "x", "1 2", "+3", "7\xff", "\xfa", "12345678\x80", "0123456789/:"};
+        static const std::vector<std::string> units = {" kB", "kB",  " KB",  " kB ", " kBx",   "",
+                                                       " ",   " MB", "\tkB", "  kB", "\xff kB"};
         return pickOf(names) + pickOf(colons) + pickOf(gaps) +
                (pick(2) == 0 ? digits() : pickOf(numbers)) + pickOf(units);
     }
