@@ -14,8 +14,10 @@ namespace qm {
 // is done again in full.
 class ShownSample {
   public:
-    bool matches(const MemoryStatus& sample, std::string_view separator) const {
-        return sample_ && *sample_ == sample && separator_ == separator;
+    // The sample shown, when its texts were written with this separator.
+    std::optional<MemoryStatus> shownWith(std::string_view separator) const {
+        if (sample_ && separator_ == separator) return sample_;
+        return std::nullopt;
     }
     void forget() { sample_.reset(); }
     void remember(const MemoryStatus& sample, std::string_view separator) {
