@@ -1,11 +1,30 @@
 #include "platform/qt/qt_canvas.h"
 
 #include "platform/qt/qt_geometry.h"
+#include "platform/qt/qt_image_pixels.h"
 
 namespace qm {
 
+// A clip set before the canvas came is not known to it: then only the painter draws.
+QtCanvas::QtCanvas(QPainter& painter, QtFonts& fonts, QtBitmaps& bitmaps)
+    : painter_(painter), fonts_(fonts), bitmaps_(bitmaps) {
+    if (painter_.hasClipping()) return;
+    plain_ = plainImageOf(painter_);
+    if (plain_) clip_ = plain_->rect();
+}
+
+void QtCanvas::flushFill() {
+    if (fill_) fillPixels(*plain_, fill_->area, fill_->color);
+    fill_.reset();
+}
+
 void QtCanvas::fillRect(const Rect& area, Rgb color) {
-    painter_.fillRect(toQRect(area), toQColor(color));
+    flushFill();
+    if (plain_) {
+        fill_ = Fill{toQRect(area) & clip_ & plain_->rect(), toQColor(color).rgb()};
+        return;
+    }
+    painting().fillRect(toQRect(area), toQColor(color));
 }
 
 void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
@@ -14,20 +33,48 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
     // On a high-density screen the image holds the picture drawn for the device's pixels, and
     // its source rectangle is in those pixels.
     const qreal ratio = painter_.device()->devicePixelRatioF();
+    const QImage& image = bitmaps_.image(picture, ratio);
+    if (plain_ && copiesPlainly(image) && image.size() == QSize(picture.width, picture.height)) {
+        const QRect target = toQRect(shown) & clip_ & plain_->rect();
+        if (fill_ && target.contains(fill_->area)) fill_.reset();
+        flushFill();
+        const QRect source(shown.left - at.x, shown.top - at.y, shown.width, shown.height);
+        return copyPixels(*plain_, toQRect(shown).topLeft(), image, source, clip_);
+    }
+    flushFill();
     const QRectF source((shown.left - at.x) * ratio, (shown.top - at.y) * ratio,
                         shown.width * ratio, shown.height * ratio);
-    painter_.drawImage(QRectF(toQRect(shown)), bitmaps_.image(picture, ratio), source);
+    painting().drawImage(QRectF(toQRect(shown)), image, source);
+}
+
+void QtCanvas::drawImage(QPoint at, const QImage& picture) {
+    flushFill();
+    if (plain_ && copiesPlainly(picture))
+        return copyPixels(*plain_, at, picture, picture.rect(), clip_);
+    painting().drawImage(QPointF(at), picture);
 }
 
 void QtCanvas::drawText(Point at, std::string_view utf8, const FontRequest& font) {
-    const bool clipped = cells_ && painter_.hasClipping();
-    fonts_.draw(painter_, at, font, utf8, visible_, clipped ? &clip_ : nullptr);
+    flushFill();
+    // The text clips the painter itself where it has to draw.
+    if (cells_ && clipSet_) return fonts_.draw(painter_, at, font, utf8, visible_, &clip_);
+    fonts_.draw(painting(), at, font, utf8, visible_);
 }
 
 void QtCanvas::clipTo(const QRect& dirty) {
-    painter_.setClipRect(dirty);
+    flushFill();
     visible_ = {dirty.left(), dirty.left() + dirty.width()};
     clip_ = dirty;
+    clipSet_ = true;
+    plain_ = plainImageOf(painter_);
+    painterClipped_ = false;
+    if (!plain_) painting();
+}
+
+QPainter& QtCanvas::painting() {
+    if (!painterClipped_) painter_.setClipRect(clip_);
+    painterClipped_ = true;
+    return painter_;
 }
 
 }  // namespace qm

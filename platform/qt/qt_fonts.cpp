@@ -49,6 +49,12 @@ QFont qtFontFor(const FontRequest& request) {
 }
 
 QtFonts::Entry& QtFonts::entry(const FontRequest& request) {
+    if (last_ && sameFace(last_->request, request)) return *last_;
+    last_ = &find(request);
+    return *last_;
+}
+
+QtFonts::Entry& QtFonts::find(const FontRequest& request) {
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const Entry& e) { return sameFace(e.request, request); });
     if (found != entries_.end()) return *found;
@@ -77,12 +83,14 @@ int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
-    painter.setPen(toQColor(request.color));
+    const QColor color = toQColor(request.color);
     const QPoint baseline(at.x, at.y + e.ascent);
     if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8, visible, cellClip);
+        e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color);
         return;
     }
+    if (cellClip) painter.setClipRect(*cellClip);
+    usePen(painter, color);
     painter.setFont(e.font);
     painter.drawText(baseline, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }

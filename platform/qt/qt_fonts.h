@@ -46,7 +46,10 @@ class QtFonts {
         int height = metrics.height();
     };
     Entry& entry(const FontRequest& request);
+    Entry& find(const FontRequest& request);
     std::deque<Entry> entries_;
+    // Labels ask in turns of a few requests each: most asks are for the font asked for before.
+    Entry* last_ = nullptr;
 };
 
 }  // namespace qm

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/qt/qt_image_pixels.h"
+
 namespace qm {
 
 namespace {
@@ -45,19 +47,17 @@ QString pairsOf(const std::bitset<128>& fresh, const std::bitset<128>& known) {
 // As width64, in one pass that also checks each character: a caption is measured several times
 // on each change.
 std::optional<int> QtGlyphTable::knownWidth64(std::string_view text) const {
-    if (!contextFree_) return std::nullopt;
-    if (text.empty()) return 0;
-    const auto known = [this](char c) {
-        return printable(c) && known_[static_cast<unsigned char>(c)];
-    };
-    if (!known(text[0])) return std::nullopt;
+    if (text.empty()) return contextFree_ ? std::optional<int>(0) : std::nullopt;
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = c + text.size();
+    if (!usable_[*c]) return std::nullopt;
+    const int* before = before64_.data();
     int sum = 0;
-    auto previous = static_cast<unsigned char>(text[0]);
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!known(text[i])) return std::nullopt;
-        const auto c = static_cast<unsigned char>(text[i]);
-        sum += before64_[previous * kCharacters + c];
-        previous = c;
+    unsigned previous = *c;
+    for (++c; c != end; ++c) {
+        if (!usable_[*c]) return std::nullopt;
+        sum += before[previous * kCharacters + *c];
+        previous = *c;
     }
     return sum + alone64_[previous];
 }
@@ -70,6 +70,7 @@ bool QtGlyphTable::covers(std::string_view text) {
         if (!known_[static_cast<unsigned char>(c)]) fresh.set(static_cast<unsigned char>(c));
     }
     if (fresh.any() && contextFree_) contextFree_ = learn(fresh);
+    if (!contextFree_) usable_.fill(false);
     return contextFree_;
 }
 
@@ -113,6 +114,8 @@ bool QtGlyphTable::learn(const std::bitset<kCharacters>& fresh) {
         inkBottom_[c] = static_cast<int>(std::ceil(ink.bottom())) + 1;
     }
     known_ |= fresh;
+    for (std::size_t c = 0; c < kCharacters; ++c)
+        usable_[c] = known_[c] && printable(static_cast<char>(c));
     return true;
 }
 
@@ -142,43 +145,56 @@ int QtGlyphTable::width64(std::string_view text) const {
 }
 
 void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
-                        TextColumns visible, const QRect* cellClip) {
-    glyphs_.clear();
-    positions_.clear();
+                        TextColumns visible, const QRect* cellClip, const QColor* pen) {
     drawnChars_.clear();
     pens64_.clear();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const qreal x = pen64 / 64.0;
-        const qreal at = origin.x() + x;
+        const qreal at = origin.x() + pen64 / 64.0;
         if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
-            glyphs_.push_back(glyph_[c]);
-            positions_.emplace_back(x, 0.0);
             drawnChars_.push_back(c);
             pens64_.push_back(pen64);
         }
         pen64 += advance64(c, i + 1 < text.size() ? &text[i + 1] : nullptr);
     }
-    if (glyphs_.empty()) return;
-    if (cellClip && drawCells(painter, origin, *cellClip)) return;
+    if (drawnChars_.empty()) return;
+    if (cellClip && drawCells(painter, origin, *cellClip, pen)) return;
+    if (cellClip) painter.setClipRect(*cellClip);
+    if (pen) usePen(painter, *pen);
+    glyphs_.clear();
+    positions_.clear();
+    for (std::size_t j = 0; j < drawnChars_.size(); ++j) addToRun(j);
+    paintRun(painter, origin);
+}
+
+void QtGlyphTable::addToRun(std::size_t j) {
+    glyphs_.push_back(glyph_[drawnChars_[j]]);
+    positions_.emplace_back(pens64_[j] / 64.0, 0.0);
+}
+
+void QtGlyphTable::paintRun(QPainter& painter, QPointF origin) {
     run_.setRawFont(raw_);
     run_.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
     painter.drawGlyphRun(origin, run_);
 }
 
+void usePen(QPainter& painter, const QColor& color) {
+    const QPen& pen = painter.pen();
+    if (pen.color() != color || pen.style() != Qt::SolidLine ||
+        pen.brush().style() != Qt::SolidPattern)
+        painter.setPen(color);
+}
+
 namespace {
 
-QImage* plainImage(QPainter& painter) {
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image) return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    const bool plain =
-        image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1.0 &&
-        painter.deviceTransform().isIdentity() && painter.opacity() == 1.0 &&
-        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-        painter.pen().style() == Qt::SolidLine && painter.pen().brush().style() == Qt::SolidPattern;
-    return plain ? image : nullptr;
+// The image under the painter, when text drawn there in a plain pen can be kept as cells.
+QImage* plainImage(QPainter& painter, bool penGiven) {
+    QImage* image = plainImageOf(painter);
+    if (!image || penGiven) return image;
+    const QPen& pen = painter.pen();
+    return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern ? image
+                                                                                   : nullptr;
 }
 
 }  // namespace
@@ -187,15 +203,15 @@ QImage* plainImage(QPainter& painter) {
 // out to their ink): a cell is those columns of the clip, and its pixels follow from what lay
 // there and from every glyph whose ink reaches into it. Cells kept for the same are copied; the
 // others are drawn by the painter, clipped to them, and kept.
-bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& clip) {
-    QImage* image = plainImage(painter);
+bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& clip,
+                             const QColor* pen) {
+    QImage* image = plainImage(painter, pen != nullptr);
     if (!image || origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y()))
         return false;
     const QRect area = clip & image->rect();
-    if (area.isEmpty() || !cellKeys(painter, origin, area)) return false;
+    const QRgb penRgba = pen ? pen->rgba() : painter.pen().color().rgba();
+    if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
     QRegion missed;
-    missedGlyphs_.clear();
-    missedPositions_.clear();
     for (const CellKey& key : cellKeys_) {
         if (cells_.copyKept(key, *image)) continue;
         cells_.takeBackground(key, *image);
@@ -203,21 +219,19 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
     }
     if (missed.isEmpty()) return true;
     // Only the glyphs that reach into a cell to draw, clipped to those cells.
-    for (std::size_t j = 0; j < glyphs_.size(); ++j) {
-        if (!missed.intersects(inkOf(origin, j, clip))) continue;
-        missedGlyphs_.push_back(glyphs_[j]);
-        missedPositions_.push_back(positions_[j]);
-    }
+    glyphs_.clear();
+    positions_.clear();
+    for (std::size_t j = 0; j < drawnChars_.size(); ++j)
+        if (missed.intersects(inkOf(origin, j, clip))) addToRun(j);
+    // The cells lie inside the clip: they are the painter's clip for this drawing.
     painter.save();
     if (missed.rectCount() == 1) {
-        painter.setClipRect(missed.boundingRect(), Qt::IntersectClip);
+        painter.setClipRect(missed.boundingRect());
     } else {
-        painter.setClipRegion(missed, Qt::IntersectClip);
+        painter.setClipRegion(missed);
     }
-    run_.setRawFont(raw_);
-    run_.setRawData(missedGlyphs_.data(), missedPositions_.data(),
-                    static_cast<int>(missedGlyphs_.size()));
-    painter.drawGlyphRun(origin, run_);
+    if (pen) usePen(painter, *pen);
+    paintRun(painter, origin);
     painter.restore();
     cells_.keepDrawn(*image);
     return true;
@@ -231,52 +245,65 @@ QRect QtGlyphTable::inkOf(QPointF origin, std::size_t j, const QRect& clip) cons
     return {from, clip.top(), to - from, clip.height()};
 }
 
-bool QtGlyphTable::cellKeys(QPainter& painter, QPointF origin, const QRect& area) {
+bool QtGlyphTable::cellKeys(QRgb pen, QPointF origin, const QRect& area) {
     cellKeys_.clear();
     inks_.clear();
     const int left64 = static_cast<int>(origin.x()) * 64;
-    const int baseline64 = static_cast<int>(origin.y()) * 64;
+    const int baseline = static_cast<int>(origin.y());
+    const int baseline64 = baseline * 64;
     const std::size_t n = pens64_.size();
     int inkFrom = std::numeric_limits<int>::max();
     int inkTo = std::numeric_limits<int>::min();
     // How far left of its column any glyph's ink reaches.
     int reachLeft = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        const QRect ink = inkOf(origin, j, area);
         const int column = floorDiv64(left64 + pens64_[j]);
         if (j > 0 && column < inks_.back().column) return false;
-        inks_.push_back({column, ink.left(), ink.right() + 1});
-        inkFrom = std::min(inkFrom, ink.left());
-        inkTo = std::max(inkTo, ink.right() + 1);
-        reachLeft = std::min(reachLeft, ink.left() - column);
+        const Ink ink{column, column + inkLeft_[drawnChars_[j]],
+                      column + inkRight_[drawnChars_[j]] + 1};
+        inks_.push_back(ink);
+        inkFrom = std::min(inkFrom, ink.left);
+        inkTo = std::max(inkTo, ink.right);
+        reachLeft = std::min(reachLeft, ink.left - column);
     }
-    const QRgb pen = painter.pen().color().rgba();
-    const int baseline = static_cast<int>(origin.y());
+    // Glyphs before `first` end left of the cell and would not have ended the search: while
+    // cells move right, they end left of every cell still to come.
+    std::size_t first = 0;
+    int lastFrom = std::numeric_limits<int>::min();
+    int lastTo = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < n; ++i) {
         const int from = std::max(i == 0 ? inkFrom : inks_[i].column, area.left());
         const int to = std::min(i + 1 == n ? inkTo : inks_[i + 1].column, area.right() + 1);
         if (from >= to) continue;
-        CellKey key;
+        if (from < lastFrom || to < lastTo) first = 0;
+        lastFrom = from;
+        lastTo = to;
+        while (first < n && inks_[first].right <= from && inks_[first].column + reachLeft < to)
+            ++first;
+        CellKey& key = cellKeys_.emplace_back();
         key.pen = pen;
         // Rows that no glyph inks keep what lies there: the cell is the rows between.
         int top = area.bottom() + 1;
         int bottom = area.top();
         // Glyphs come in column order: past one whose ink cannot reach back into the cell,
         // none can.
-        for (std::size_t j = 0; j < n && inks_[j].column + reachLeft < to; ++j) {
+        for (std::size_t j = first; j < n && inks_[j].column + reachLeft < to; ++j) {
             if (inks_[j].right <= from || inks_[j].left >= to) continue;
             if (key.count == CellKey::kMaxGlyphs) return false;
-            key.glyphs[key.count++] = {glyphs_[j], left64 + pens64_[j] - from * 64, 0};
-            top = std::min(top, baseline + inkTop_[drawnChars_[j]]);
-            bottom = std::max(bottom, baseline + inkBottom_[drawnChars_[j]]);
+            const unsigned char c = drawnChars_[j];
+            key.glyphs[key.count++] = {glyph_[c], left64 + pens64_[j] - from * 64, 0};
+            top = std::min(top, baseline + inkTop_[c]);
+            bottom = std::max(bottom, baseline + inkBottom_[c]);
         }
         top = std::max(top, area.top());
         bottom = std::min(bottom, area.bottom() + 1);
-        if (key.count == 0 || top >= bottom) continue;
+        if (key.count == 0 || top >= bottom) {
+            cellKeys_.pop_back();
+            continue;
+        }
         key.area = QRect(from, top, to - from, bottom - top);
         for (std::size_t g = 0; g < key.count; ++g) key.glyphs[g].y64 = baseline64 - top * 64;
         if (!QtGlyphCells::fits(key)) return false;
-        cellKeys_.push_back(key);
     }
     return true;
 }

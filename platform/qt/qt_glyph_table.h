@@ -17,6 +17,9 @@ class QPainter;
 
 namespace qm {
 
+// Sets a solid pen of `color` unless the painter has one: setting a pen costs more than asking.
+void usePen(QPainter& painter, const QColor& color);
+
 // A band of device-independent x coordinates, [from, to), of a painter.
 struct TextColumns {
     int from = std::numeric_limits<int>::min();
@@ -45,11 +48,13 @@ class QtGlyphTable {
     // and `covers` must learn first.
     std::optional<int> knownWidth64(std::string_view text) const;
     // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
-    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is the
-    // painter's clip, a plain rectangle: on an image, the cells of text drawn before over the
-    // same pixels are then copied instead of drawn again.
+    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is a plain
+    // rectangle to which the painter is clipped before it draws anything (it may not be yet):
+    // on an image, the cells of text drawn before over the same pixels are then copied straight
+    // into the image instead of drawn again.
+    // `pen`, when given, is the pen to draw in, set on the painter only if it draws.
     void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
-              const QRect* cellClip = nullptr);
+              const QRect* cellClip = nullptr, const QColor* pen = nullptr);
 
     // Text cells copied instead of drawn so far.
     std::size_t copiedCells() const { return cells_.copied(); }
@@ -61,14 +66,18 @@ class QtGlyphTable {
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
     bool recordAdvance(int& slot, int advance64);
     int advance64(unsigned char c, const char* next) const;
-    bool drawCells(QPainter& painter, QPointF origin, const QRect& clip);
-    bool cellKeys(QPainter& painter, QPointF origin, const QRect& area);
+    bool drawCells(QPainter& painter, QPointF origin, const QRect& clip, const QColor* pen);
+    bool cellKeys(QRgb pen, QPointF origin, const QRect& area);
+    void addToRun(std::size_t j);
+    void paintRun(QPainter& painter, QPointF origin);
     QRect inkOf(QPointF origin, std::size_t j, const QRect& clip) const;
 
     QFont font_;
     QRawFont raw_;
     bool contextFree_ = true;
     std::bitset<kCharacters> known_;
+    // Learnt and printable, by byte, while the table serves: one look-up a character.
+    std::array<bool, 256> usable_{};
     std::array<quint32, kCharacters> glyph_{};
     // Advances in 26.6 fixed point, as Qt keeps them: alone (last on the line), and before each
     // other character; kUnknown until learnt.
@@ -93,8 +102,6 @@ class QtGlyphTable {
     };
     std::vector<Ink> inks_;
     std::vector<CellKey> cellKeys_;
-    std::vector<quint32> missedGlyphs_;
-    std::vector<QPointF> missedPositions_;
     QtGlyphCells cells_;
     QGlyphRun run_;
 };

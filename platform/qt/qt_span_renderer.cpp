@@ -15,10 +15,8 @@ bool QtSpanRenderer::present(const std::vector<QRect>& dirty) {
     }
     const QRect whole = window_.rect();
     const auto shown = drawn_ ? std::span<const QRect>(dirty) : std::span<const QRect>(&whole, 1);
-    {
-        QPainter painter(&panel_);
-        for (const QRect& area : shown) paint_(painter, area);
-    }
+    if (!painter_) painter_.emplace(&panel_);
+    for (const QRect& area : shown) paint_(*painter_, area);
     drawn_ = true;
     for (const QRect& area : shown) put_.put(panel_, toDevice(area));
     put_.flush();
@@ -51,6 +49,7 @@ bool QtSpanRenderer::panelFits(qreal ratio) {
     const QSize device(window_.width() * static_cast<int>(ratio),
                        window_.height() * static_cast<int>(ratio));
     if (panel_.size() == device && panel_.devicePixelRatio() == ratio) return true;
+    painter_.reset();
     panel_ = QImage(device, QImage::Format_RGB32);
     if (panel_.isNull()) return false;
     panel_.setDevicePixelRatio(ratio);

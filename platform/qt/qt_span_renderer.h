@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/qt_frame_pacer.h"
 #include "platform/qt/qt_x11_put_image.h"
 
-class QPainter;
 class QWidget;
 
 namespace qm {
@@ -40,6 +41,9 @@ class QtSpanRenderer final : public QtFramePresenter {
     QWidget& window_;
     Paint paint_;
     QImage panel_;
+    // Painting on the panel from its first frame to its last: beginning and ending a painter
+    // costs more than drawing a frame's few changed columns.
+    std::optional<QPainter> painter_;
     bool drawn_ = false;
     bool storeBehind_ = false;
     QtX11ImagePut put_;

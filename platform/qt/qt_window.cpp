@@ -251,7 +251,7 @@ void QtWindow::paintPanel(QPainter& painter, const QRect& area) {
     canvas.copyTextCells();
     sink_.paint(canvas, toRect(area));
     if (bar_ && bar_->isVisible() && bar_->geometry().intersects(area))
-        painter.drawImage(QPointF(bar_->geometry().topLeft()), bar_->picture());
+        canvas.drawImage(bar_->geometry().topLeft(), bar_->picture());
 }
 
 // Each rectangle of the region on its own, so that a label outside every changed rectangle is

@@ -84,11 +84,13 @@ void QtX11ImagePut::put(const QImage& image, const QRect& area) {
     const std::size_t bandRows =
         std::min(maxBytes_ / (width * 4), rows_.size() / std::max<std::size_t>(width, 1));
     if (bandRows == 0) return;
+    // Each scan line asked of the image is a call: rows are found from its first one.
+    const uchar* bits = image.constBits() + clipped.left() * qsizetype{4};
+    const qsizetype stride = image.bytesPerLine();
     for (int top = clipped.top(); top <= clipped.bottom();) {
         const int rows = std::min(static_cast<int>(bandRows), clipped.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row)
-            std::memcpy(rows_.data() + row * width,
-                        image.constScanLine(top + row) + clipped.left() * 4, width * 4);
+            std::memcpy(rows_.data() + row * width, bits + (top + row) * stride, width * 4);
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
                       static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(rows),
                       static_cast<std::int16_t>(clipped.left()), static_cast<std::int16_t>(top), 0,
