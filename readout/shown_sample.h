@@ -14,10 +14,9 @@ namespace qm {
 // is done again in full.
 class ShownSample {
   public:
-    // The sample shown, when its texts were written with this separator.
-    std::optional<MemoryStatus> shownWith(std::string_view separator) const {
-        if (sample_ && separator_ == separator) return sample_;
-        return std::nullopt;
+    // The sample shown, when its texts were written with this separator; else none.
+    const MemoryStatus* shownWith(std::string_view separator) const {
+        return sample_ && separator_ == separator ? &*sample_ : nullptr;
     }
     void forget() { sample_.reset(); }
     void remember(const MemoryStatus& sample, std::string_view separator) {

@@ -10,11 +10,13 @@ namespace qm {
 void TForm1::tmr1Timer(TObject*) {
     const MemoryStatus sample = backend().memoryStatus();
     const std::string& separator = application().DecimalSeparator();
-    const std::optional<MemoryStatus> shown = shown_.shownWith(separator);
-    if (shown == sample) return;
+    const MemoryStatus* shown = shown_.shownWith(separator);
+    if (shown != nullptr && *shown == sample) return;
+    const std::optional<MemoryStatus> previous =
+        shown != nullptr ? std::optional<MemoryStatus>(*shown) : std::nullopt;
     shown_.forget();
-    if (shown) {
-        updateReadout(*shown, sample, separator, readout_);
+    if (previous) {
+        updateReadout(*previous, sample, separator, readout_);
     } else {
         computeReadout(sample, separator, readout_);
     }
