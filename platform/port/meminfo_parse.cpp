@@ -89,8 +89,7 @@ std::uint64_t eightBytes(const char* p) {
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
-// How many of the bytes of word, from its lowest, come before the first one flagged in the top
-// four bits of each byte of flags.
+// How many bytes, from the lowest, come before the first byte of flags with a bit set.
 int bytesBeforeFlag(std::uint64_t flags) {
     return std::countr_zero(flags) / 8;
 }
