@@ -23,8 +23,11 @@ void TLabel::sizeTo(Size extent) {
 
 ChangedColumns TLabel::columnsChangedBy(std::string_view caption, int widest) const {
     Backend& backend = Parent()->backend();
-    const auto width64 = [&](std::string_view text) { return backend.textAdvance64(font_, text); };
-    return changedColumns(width64, font_, caption_, caption, widest);
+    const auto widths64 = [&](std::string_view text, std::span<const std::size_t> lengths,
+                              std::span<int> widths) {
+        backend.textAdvances64(font_, text, lengths, widths);
+    };
+    return changedColumnsOf(widths64, font_, caption_, caption, widest);
 }
 
 // The new caption is measured once, for its rectangle and for the columns it changes.

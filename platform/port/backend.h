@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -104,6 +105,13 @@ class Backend {
     // pixel: two texts whose glyphs end at the same place give the same figure.
     virtual int textAdvance64(const FontRequest& font, std::string_view utf8) {
         return textExtent(font, utf8).width * 64;
+    }
+    // textAdvance64 of the first `lengths[i]` bytes of the text, each laid out alone, into
+    // `widths64[i]`: where a backend lays the line out once for all of them, one call.
+    virtual void textAdvances64(const FontRequest& font, std::string_view utf8,
+                                std::span<const std::size_t> lengths, std::span<int> widths64) {
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            widths64[i] = textAdvance64(font, utf8.substr(0, lengths[i]));
     }
     virtual void setCapture(bool hold) = 0;
     // Where the window manager offers to move the window under the pointer for the program and

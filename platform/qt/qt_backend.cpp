@@ -102,6 +102,11 @@ int QtBackend::textAdvance64(const FontRequest& font, std::string_view utf8) {
     return fonts_.advance64(font, utf8);
 }
 
+void QtBackend::textAdvances64(const FontRequest& font, std::string_view utf8,
+                               std::span<const std::size_t> lengths, std::span<int> widths64) {
+    fonts_.advances64(font, utf8, lengths, widths64);
+}
+
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
 }

@@ -80,15 +80,22 @@ int QtFonts::advance64(const FontRequest& request, std::string_view utf8) {
     return static_cast<int>(std::lround(QFontMetricsF(e.font).horizontalAdvance(text) * 64));
 }
 
+void QtFonts::advances64(const FontRequest& request, std::string_view utf8,
+                         std::span<const std::size_t> lengths, std::span<int> widths64) {
+    if (entry(request).glyphs.knownWidths64(utf8, lengths, widths64)) return;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        widths64[i] = advance64(request, utf8.substr(0, lengths[i]));
+}
+
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);
     const QColor color = toQColor(request.color);
     const QPoint baseline(at.x, at.y + e.ascent);
-    if (e.glyphs.covers(utf8)) {
-        e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color);
+    // Most captions are of characters drawn before: learning is asked for only when one is new.
+    if (e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color)) return;
+    if (e.glyphs.covers(utf8) && e.glyphs.draw(painter, baseline, utf8, visible, cellClip, &color))
         return;
-    }
     if (cellClip) painter.setClipRect(*cellClip);
     usePen(painter, color);
     painter.setFont(e.font);

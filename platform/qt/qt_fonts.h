@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <deque>
+#include <span>
 #include <string_view>
 
 #include "platform/port/font.h"
@@ -29,6 +30,9 @@ class QtFonts {
     Size extent(const FontRequest& request, std::string_view utf8);
     // Its advance width in 1/64 pixel, unrounded.
     int advance64(const FontRequest& request, std::string_view utf8);
+    // advance64 of the first `lengths[i]` bytes, into `widths64[i]`.
+    void advances64(const FontRequest& request, std::string_view utf8,
+                    std::span<const std::size_t> lengths, std::span<int> widths64);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
     // Glyphs whose ink lies wholly outside `visible` may be left out. `cellClip`: see
     // QtGlyphTable::draw.

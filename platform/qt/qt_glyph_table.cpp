@@ -62,6 +62,28 @@ std::optional<int> QtGlyphTable::knownWidth64(std::string_view text) const {
     return sum + alone64_[previous];
 }
 
+// The pen position before each character, as far as the longest prefix asked for; a prefix's
+// width is the pen before its last character and that character's advance alone.
+bool QtGlyphTable::knownWidths64(std::string_view text, std::span<const std::size_t> lengths,
+                                 std::span<int> widths64) const {
+    const std::size_t longest =
+        lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
+    if (longest > text.size() || longest > kLongestPrefix) return false;
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    std::array<int, kLongestPrefix> pens;
+    int pen64 = 0;
+    for (std::size_t i = 0; i < longest; ++i) {
+        if (!usable_[c[i]]) return false;
+        pens[i] = pen64;
+        if (i + 1 < longest) pen64 += before64_[c[i] * kCharacters + c[i + 1]];
+    }
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const std::size_t n = lengths[i];
+        widths64[i] = n == 0 ? 0 : pens[n - 1] + alone64_[c[n - 1]];
+    }
+    return true;
+}
+
 bool QtGlyphTable::covers(std::string_view text) {
     if (knownWidth64(text)) return true;
     std::bitset<kCharacters> fresh;
@@ -144,28 +166,33 @@ int QtGlyphTable::width64(std::string_view text) const {
     return sum;
 }
 
-void QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
+bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
                         TextColumns visible, const QRect* cellClip, const QColor* pen) {
     drawnChars_.clear();
     pens64_.clear();
+    const int* before = before64_.data();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (!usable_[c]) return false;
         const qreal at = origin.x() + pen64 / 64.0;
         if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
             drawnChars_.push_back(c);
             pens64_.push_back(pen64);
         }
-        pen64 += advance64(c, i + 1 < text.size() ? &text[i + 1] : nullptr);
+        const bool last = i + 1 == text.size();
+        pen64 +=
+            last ? alone64_[c] : before[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
     }
-    if (drawnChars_.empty()) return;
-    if (cellClip && drawCells(painter, origin, *cellClip, pen)) return;
+    if (drawnChars_.empty()) return true;
+    if (cellClip && drawCells(painter, origin, *cellClip, pen)) return true;
     if (cellClip) painter.setClipRect(*cellClip);
     if (pen) usePen(painter, *pen);
     glyphs_.clear();
     positions_.clear();
     for (std::size_t j = 0; j < drawnChars_.size(); ++j) addToRun(j);
     paintRun(painter, origin);
+    return true;
 }
 
 void QtGlyphTable::addToRun(std::size_t j) {

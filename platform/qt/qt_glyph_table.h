@@ -8,6 +8,7 @@
 #include <bitset>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,13 +48,18 @@ class QtGlyphTable {
     // width64 of text whose every character is learnt already, the common case; otherwise none,
     // and `covers` must learn first.
     std::optional<int> knownWidth64(std::string_view text) const;
-    // Draws covered text with its baseline starting at `origin`, in the painter's pen; a glyph
-    // whose ink lies wholly outside `visible` is left out. `cellClip`, when given, is a plain
-    // rectangle to which the painter is clipped before it draws anything (it may not be yet):
-    // on an image, the cells of text drawn before over the same pixels are then copied straight
-    // into the image instead of drawn again.
-    // `pen`, when given, is the pen to draw in, set on the painter only if it draws.
-    void draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
+    // knownWidth64 of the first `lengths[i]` bytes into `widths64[i]`, from one pass; false,
+    // and nothing written, when a character in them is not learnt.
+    bool knownWidths64(std::string_view text, std::span<const std::size_t> lengths,
+                       std::span<int> widths64) const;
+    // Draws text of learnt characters with its baseline starting at `origin`, in the painter's
+    // pen, and says so; text with any other character is left to the caller (`covers` learns
+    // what it can). A glyph whose ink lies wholly outside `visible` is left out. `cellClip`, when
+    // given, is a plain rectangle to which the painter is clipped before it draws anything (it may
+    // not be yet): on an image, the cells of text drawn before over the same pixels are then copied
+    // straight into the image instead of drawn again. `pen`, when given, is the pen to draw in, set
+    // on the painter only if it draws.
+    bool draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
               const QRect* cellClip = nullptr, const QColor* pen = nullptr);
 
     // Text cells copied instead of drawn so far.
@@ -61,6 +67,8 @@ class QtGlyphTable {
 
   private:
     static constexpr std::size_t kCharacters = 128;
+    // Prefixes longer than any caption are measured one by one.
+    static constexpr std::size_t kLongestPrefix = 256;
     static constexpr int kUnknown = -1;
     bool learn(const std::bitset<kCharacters>& fresh);
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);

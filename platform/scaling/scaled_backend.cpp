@@ -76,6 +76,12 @@ int ScaledBackend::textAdvance64(const FontRequest& font, std::string_view utf8)
     return static_cast<int>(std::lround(device * 64.0 / scale.factor()));
 }
 
+void ScaledBackend::textAdvances64(const FontRequest& font, std::string_view utf8,
+                                   std::span<const std::size_t> lengths, std::span<int> widths64) {
+    if (scale().identity()) return device_.textAdvances64(font, utf8, lengths, widths64);
+    Backend::textAdvances64(font, utf8, lengths, widths64);
+}
+
 void ScaledBackend::setHelpCursorArea(const Rect& client) {
     helpArea_ = client;
     device_.setHelpCursorArea(scale().toDevice(client));

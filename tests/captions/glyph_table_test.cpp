@@ -62,6 +62,30 @@ TEST(QtGlyphTable, GivesEveryCaptionTheExtentAndPixelsOfAFreshLayout) {
     }
 }
 
+// Every prefix measured in one pass is what measuring it alone gives, first for captions of
+// characters learnt already and then, in a font of its own, for captions that bring new ones.
+TEST(QtGlyphTable, AdvancesOfPrefixesAreTheAdvancesOfEachPrefixAlone) {
+    const std::vector<std::string> texts = captions();
+    for (const bool learnt : {true, false}) {
+        for (const FontRequest& request : labelFonts()) {
+            QtFonts all;
+            QtFonts alone;
+            if (learnt)
+                for (const std::string& text : texts) all.advance64(request, text);
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(request.face + " \"" + text + "\"" + (learnt ? " learnt" : ""));
+                std::vector<std::size_t> lengths(text.size() + 1);
+                for (std::size_t n = 0; n <= text.size(); ++n) lengths[n] = text.size() - n;
+                std::vector<int> widths(lengths.size(), -1);
+                all.advances64(request, text, lengths, widths);
+                for (std::size_t i = 0; i < lengths.size(); ++i)
+                    EXPECT_EQ(widths[i], alone.advance64(request, text.substr(0, lengths[i])))
+                        << "the first " << lengths[i] << " bytes";
+            }
+        }
+    }
+}
+
 // A font that kerns a pair still lays out from the table, with the kerned advance.
 TEST(QtGlyphTable, KernedPairsKeepTheirAdvance) {
     const FontRequest request{"Liberation Sans", -40, kRed, false};
