@@ -1,7 +1,9 @@
 #include "readout/format_two_decimals.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/port/exception.h"
 #include "readout/uint128.h"
@@ -11,114 +13,100 @@ namespace qm {
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 // Below this exponent a value is under 2^-10 and shows .00 whatever its digits.
 constexpr int kSmallestExponent = -73;
 // The integer part must fit in 128 bits.
 constexpr int kLargestExponent = 64;
-// Digits of a 128-bit integer.
-constexpr int kMaxIntegerDigits = 39;
 
-// 0.d1 d2 ... d(count) * 10^point, each digit 0..9, d1 non-zero.
-struct DecimalValue {
-    std::uint8_t digits[kSignificantDigits + 1] = {};
-    int count = 0;
-    int point = 0;
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> powersOf(std::uint64_t base) {
+    std::array<std::uint64_t, N> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < N; ++i) p[i] = p[i - 1] * base;
+    return p;
+}
+constexpr auto kPowersOf10 = powersOf<20>(10);
+// Up to the scale of the smallest value that is formatted, 2^-10 = 0.000976...
+constexpr auto kPowersOf5 = powersOf<22>(5);
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// |v| rounded to 18 significant digits, ties to even: digits * 10^-scale, with
+// 10^17 <= digits <= 10^18 (the top after a carry out of the 18th digit).
+struct Rounded {
+    std::uint64_t digits = 0;
+    int scale = 0;
 };
 
-// The decimal digits of v, most significant first, none for 0.
-int integerDigits(UInt128 v, std::uint8_t (&out)[kMaxIntegerDigits]) {
-    std::uint8_t reversed[kMaxIntegerDigits];
-    int n = 0;
-    while (v.hi != 0) {
-        std::uint32_t chunk = divideSmall(v, 1'000'000'000);
-        for (int i = 0; i < 9; ++i, chunk /= 10) {
-            reversed[n++] = static_cast<std::uint8_t>(chunk % 10);
-        }
+// s * 2^e for a value below 10^18, so e < 0. Its 18 digits are floor(x * 10^scale) for the
+// scale that puts that in [10^17, 10^18): x * 10^scale = s * 5^scale / 2^(-e - scale), exact
+// in 128 bits, the bits shifted out deciding the rounding.
+Rounded roundBelow10To18(std::uint64_t s, int e) {
+    // x lies in [2^(e+63), 2^(e+64)): floor(log10 x) is floor((e + 63) log10 2) or one more.
+    // 78913 / 2^18 stands for log10 2 exactly enough for any exponent here.
+    int scale = kSignificantDigits - 1 - (((e + 63) * 78913) >> 18);
+    UInt128 product = multiplyWide(s, kPowersOf5[scale]);
+    int shift = -e - scale;
+    std::uint64_t digits = shiftRight(product, shift).lo;
+    if (digits >= kTenTo18) {
+        --scale;
+        product = multiplyWide(s, kPowersOf5[scale]);
+        ++shift;
+        digits = shiftRight(product, shift).lo;
     }
-    for (std::uint64_t rest = v.lo; rest != 0; rest /= 10) {
-        reversed[n++] = static_cast<std::uint8_t>(rest % 10);
-    }
-    std::reverse_copy(reversed, reversed + n, out);
-    return n;
+    // Below 10^18 at that scale and at least s >= 2^63, so shift >= 4.
+    const bool halfBit = (shiftRight(product, shift - 1).lo & 1) != 0;
+    const bool belowHalf = !isZero(lowBits(product, shift - 1));
+    if (halfBit && (belowHalf || (digits & 1) != 0)) ++digits;
+    return {digits, scale};
 }
 
-// The digits of a binary fraction f / 2^bits, 0 < bits <= 73, one at a time.
-class FractionDigits {
-  public:
-    FractionDigits(UInt128 fraction, int bits) : fraction_(fraction), bits_(bits) {}
-
-    bool done() const { return isZero(fraction_); }
-
-    // Up to 60 bits, ten times the fraction still fits in one word.
-    std::uint8_t next() {
-        if (bits_ <= 60) {
-            const std::uint64_t tenfold = fraction_.lo * 10;
-            fraction_.lo = tenfold & ((std::uint64_t{1} << bits_) - 1);
-            return static_cast<std::uint8_t>(tenfold >> bits_);
-        }
-        fraction_ = multiplySmall(fraction_, 10);
-        const auto digit = static_cast<std::uint8_t>(shiftRight(fraction_, bits_).lo);
-        fraction_ = lowBits(fraction_, bits_);
-        return digit;
-    }
-
-  private:
-    UInt128 fraction_;
-    int bits_;
-};
-
-// Rounds the digits to 18, ties to even; next is the 19th digit and sticky tells whether any
-// digit after it is non-zero.
-void roundToSignificantDigits(DecimalValue& d, bool sticky) {
-    const std::uint8_t next = d.digits[kSignificantDigits];
-    d.count = kSignificantDigits;
-    const bool odd = (d.digits[kSignificantDigits - 1] & 1) != 0;
-    if (next < 5 || (next == 5 && !sticky && !odd)) return;
-    int i = kSignificantDigits - 1;
-    while (i >= 0 && d.digits[i] == 9) d.digits[i--] = 0;
-    if (i >= 0) {
-        ++d.digits[i];
-    } else {
-        d.digits[0] = 1;
-        ++d.point;
-    }
-}
-
-// significand * 2^exponent (non-zero, within the limits above) to 18 significant digits.
-DecimalValue toDecimal(std::uint64_t significand, int exponent) {
-    const int bits = exponent >= 0 ? 0 : -exponent;
-    UInt128 integer{0, significand};
-    UInt128 fraction{};
-    if (exponent >= 0) {
-        integer = shiftLeft(integer, exponent);
-    } else if (bits < 64) {
-        integer = {0, significand >> bits};
-        fraction = {0, significand & ((std::uint64_t{1} << bits) - 1)};
-    } else {
-        integer = {};
-        fraction = {0, significand};
-    }
-    FractionDigits digits(fraction, bits);
-    std::uint8_t whole[kMaxIntegerDigits];
-    const int wholeCount = integerDigits(integer, whole);
-    DecimalValue d;
-    d.point = wholeCount;
+// s * 2^e for a value of at least 10^18: an integer part of 19 to 39 digits, and a fraction
+// (when e < 0) that only tells a tie from above one.
+Rounded roundFrom10To18(std::uint64_t s, int e) {
+    UInt128 whole{0, s};
     bool sticky = false;
-    for (int i = 0; i < wholeCount; ++i) {
-        if (d.count <= kSignificantDigits) {
-            d.digits[d.count++] = whole[i];
-        } else {
-            sticky = sticky || whole[i] != 0;
-        }
+    if (e >= 0) {
+        whole = shiftLeft(whole, e);
+    } else {
+        whole.lo = s >> -e;
+        sticky = (s & ((std::uint64_t{1} << -e) - 1)) != 0;
     }
-    if (wholeCount == 0) {
-        std::uint8_t first;
-        while ((first = digits.next()) == 0) --d.point;
-        d.digits[d.count++] = first;
+    Rounded r;
+    std::uint32_t dropped = 0;
+    while (whole.hi != 0 || whole.lo >= kTenTo18) {
+        sticky = sticky || dropped != 0;
+        dropped = divideSmall(whole, 10);
+        --r.scale;
     }
-    while (d.count <= kSignificantDigits && !digits.done()) d.digits[d.count++] = digits.next();
-    if (d.count > kSignificantDigits) roundToSignificantDigits(d, sticky || !digits.done());
-    return d;
+    const bool odd = (whole.lo & 1) != 0;
+    r.digits = whole.lo + ((dropped > 5 || (dropped == 5 && (sticky || odd))) ? 1 : 0);
+    return r;
+}
+
+Rounded toEighteenDigits(std::uint64_t s, int e) {
+    const bool below = e <= -64 || (e < 0 && (s >> -e) < kTenTo18);
+    return below ? roundBelow10To18(s, e) : roundFrom10To18(s, e);
+}
+
+// Writes the decimal digits of n > 0 to the left of end; returns where they start.
+char* writeDigits(char* end, std::uint64_t n) {
+    while (n >= 100) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * n, 2);
+    } else {
+        *--end = static_cast<char>('0' + n);
+    }
+    return end;
 }
 
 void appendZero(std::string& out, std::string_view separator) {
@@ -126,35 +114,40 @@ void appendZero(std::string& out, std::string_view separator) {
     out += "00";
 }
 
-// Rounds d to hundredths, a dropped digit of 5 or more rounding up, and writes it.
-void appendHundredths(std::string& out, bool negative, const DecimalValue& d,
-                      std::string_view separator) {
-    const int kept = d.point + 2;
-    if (kept < 0) return appendZero(out, separator);
-    // One spare place in front for a carry out of the top digit.
-    std::uint8_t h[1 + kMaxIntegerDigits + 3];
-    int begin = 1;
-    const int end = 1 + kept;
-    for (int j = 0; j < kept; ++j) h[1 + j] = j < d.count ? d.digits[j] : 0;
-    if (kept < d.count && d.digits[kept] >= 5) {
-        int j = end - 1;
-        while (j >= begin && h[j] == 9) h[j--] = 0;
-        if (j >= begin) {
-            ++h[j];
-        } else {
-            h[--begin] = 1;
-        }
+// Room for a separator in the text built before it is appended: one character of UTF-8.
+constexpr std::size_t kSeparatorRoom = 4;
+
+// Rounds r to hundredths, a dropped digit of 5 or more rounding up, and writes it.
+void appendHundredths(std::string& out, bool negative, Rounded r, std::string_view separator) {
+    std::uint64_t hundredths = r.digits;
+    int zeros = 0;
+    if (r.scale > 2) {
+        const std::uint64_t unit = kPowersOf10[r.scale - 2];
+        hundredths = (r.digits + unit / 2) / unit;
+    } else {
+        zeros = 2 - r.scale;
     }
-    if (begin == end) return appendZero(out, separator);
-    char text[sizeof h + 2];
-    int n = 0;
-    if (negative) text[n++] = '-';
-    for (int j = begin; j < end - 2; ++j) text[n++] = static_cast<char>('0' + h[j]);
-    out.append(text, static_cast<std::size_t>(n));
-    out += separator;
-    const char last[] = {end - begin == 1 ? '0' : static_cast<char>('0' + h[end - 2]),
-                         static_cast<char>('0' + h[end - 1])};
-    out.append(last, 2);
+    if (hundredths == 0) return appendZero(out, separator);
+    // A sign, 19 digits and up to 23 zeros, then the separator and the two decimals again.
+    char text[48 + kSeparatorRoom + 2];
+    char* const digitsEnd = text + 48;
+    char* begin = digitsEnd;
+    for (; zeros > 0; --zeros) *--begin = '0';
+    begin = writeDigits(begin, hundredths);
+    if (digitsEnd - begin < 2) *--begin = '0';
+    if (negative) *--begin = '-';
+    char* const point = digitsEnd - 2;
+    if (separator.size() > kSeparatorRoom) {
+        out.append(begin, static_cast<std::size_t>(point - begin));
+        out += separator;
+        out.append(point, 2);
+        return;
+    }
+    const char decimals[2] = {point[0], point[1]};
+    char* end = std::copy(separator.begin(), separator.end(), point);
+    *end++ = decimals[0];
+    *end++ = decimals[1];
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
@@ -164,7 +157,7 @@ void appendTwoDecimals(std::string& out, const Extended& v, std::string_view dec
         return appendZero(out, decimalSeparator);
     }
     if (v.exponent() > kLargestExponent) throw Exception("Number too large to format");
-    appendHundredths(out, v.isNegative(), toDecimal(v.significand(), v.exponent()),
+    appendHundredths(out, v.isNegative(), toEighteenDigits(v.significand(), v.exponent()),
                      decimalSeparator);
 }
 

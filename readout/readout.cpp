@@ -62,26 +62,48 @@ void setBar(std::uint64_t total, UsedBytes used, Readout& out) {
     out.barPosition = static_cast<int>(position);
 }
 
+// The used and percent texts and the bar: what total and available physical memory decide.
+void setPhysical(const MemoryStatus& s, std::string_view separator, Readout& out) {
+    const UsedBytes used = usedPhysical(s);
+    const Extended usedBytes = toExtended(used);
+    setMegabytesCaption(out.used, "Used : ", usedBytes, separator);
+    setBar(s.totalPhys, used, out);
+    out.percent.clear();
+    appendTwoDecimals(out.percent, usedPercent(usedBytes, s.totalPhys), separator);
+    out.percent += '%';
+}
+
+void setTotal(const MemoryStatus& s, std::string_view separator, Readout& out) {
+    setMegabytesCaption(out.total, "Total : ", Extended(s.totalPhys), separator);
+}
+
+void setPageFile(const MemoryStatus& s, std::string_view separator, Readout& out) {
+    const Extended total = megabytes(Extended(s.totalPageFile));
+    const Extended used = total - megabytes(Extended(s.availPageFile));
+    out.pageFile.assign("PF : ");
+    appendTwoDecimals(out.pageFile, used, separator);
+    out.pageFile += '/';
+    appendTwoDecimals(out.pageFile, total, separator);
+    out.pageFile += " MB";
+}
+
 }  // namespace
 
+void updateReadout(const MemoryStatus& shown, const MemoryStatus& sample,
+                   std::string_view decimalSeparator, Readout& out) {
+    const bool physical =
+        sample.totalPhys != shown.totalPhys || sample.availPhys != shown.availPhys;
+    const bool pageFile =
+        sample.totalPageFile != shown.totalPageFile || sample.availPageFile != shown.availPageFile;
+    if (physical) setPhysical(sample, decimalSeparator, out);
+    if (sample.totalPhys != shown.totalPhys) setTotal(sample, decimalSeparator, out);
+    if (pageFile) setPageFile(sample, decimalSeparator, out);
+}
+
 void computeReadout(const MemoryStatus& sample, std::string_view decimalSeparator, Readout& out) {
-    const UsedBytes used = usedPhysical(sample);
-    const Extended usedBytes = toExtended(used);
-    setMegabytesCaption(out.used, "Used : ", usedBytes, decimalSeparator);
-    setMegabytesCaption(out.total, "Total : ", Extended(sample.totalPhys), decimalSeparator);
-    setBar(sample.totalPhys, used, out);
-
-    out.percent.clear();
-    appendTwoDecimals(out.percent, usedPercent(usedBytes, sample.totalPhys), decimalSeparator);
-    out.percent += '%';
-
-    const Extended pageFileTotal = megabytes(Extended(sample.totalPageFile));
-    const Extended pageFileUsed = pageFileTotal - megabytes(Extended(sample.availPageFile));
-    out.pageFile.assign("PF : ");
-    appendTwoDecimals(out.pageFile, pageFileUsed, decimalSeparator);
-    out.pageFile += '/';
-    appendTwoDecimals(out.pageFile, pageFileTotal, decimalSeparator);
-    out.pageFile += " MB";
+    setPhysical(sample, decimalSeparator, out);
+    setTotal(sample, decimalSeparator, out);
+    setPageFile(sample, decimalSeparator, out);
 }
 
 Readout computeReadout(const MemoryStatus& sample, std::string_view decimalSeparator) {

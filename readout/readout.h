@@ -23,4 +23,10 @@ void computeReadout(const MemoryStatus& sample, std::string_view decimalSeparato
 
 Readout computeReadout(const MemoryStatus& sample, std::string_view decimalSeparator);
 
+// Writes again only the parts of out that differ between the readouts of shown and sample: out
+// must hold the readout of shown with the same separator. A total that stays writes no total
+// text, a page file that stays no page-file text.
+void updateReadout(const MemoryStatus& shown, const MemoryStatus& sample,
+                   std::string_view decimalSeparator, Readout& out);
+
 }  // namespace qm

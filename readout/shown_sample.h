@@ -14,8 +14,9 @@ namespace qm {
 // is done again in full.
 class ShownSample {
   public:
-    bool matches(const MemoryStatus& sample, std::string_view separator) const {
-        return sample_ && *sample_ == sample && separator_ == separator;
+    // The sample shown, when its texts were written with this separator; else none.
+    const MemoryStatus* shownWith(std::string_view separator) const {
+        return sample_ && separator_ == separator ? &*sample_ : nullptr;
     }
     void forget() { sample_.reset(); }
     void remember(const MemoryStatus& sample, std::string_view separator) {

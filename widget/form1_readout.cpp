@@ -1,15 +1,25 @@
+#include <optional>
+
 #include "widget/form1.h"
 
 namespace qm {
 
 // A sample equal to the one shown would rewrite every figure with equal values, which changes
-// nothing on the panel: the tick ends there.
+// nothing on the panel: the tick ends there. Otherwise only the texts whose figures moved are
+// formatted again.
 void TForm1::tmr1Timer(TObject*) {
     const MemoryStatus sample = backend().memoryStatus();
     const std::string& separator = application().DecimalSeparator();
-    if (shown_.matches(sample, separator)) return;
+    const MemoryStatus* shown = shown_.shownWith(separator);
+    if (shown != nullptr && *shown == sample) return;
+    const std::optional<MemoryStatus> previous =
+        shown != nullptr ? std::optional<MemoryStatus>(*shown) : std::nullopt;
     shown_.forget();
-    computeReadout(sample, separator, readout_);
+    if (previous) {
+        updateReadout(*previous, sample, separator, readout_);
+    } else {
+        computeReadout(sample, separator, readout_);
+    }
     lbl1.setCaption(readout_.used);
     lbl3.setCaption(readout_.total);
     pb1.setMax(readout_.barMax);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace qm {
 namespace {
@@ -81,6 +82,32 @@ TEST(ChangedColumns, TheMarginGrowsWithTheFont) {
     const ChangedColumns big = columnsOf(kerned64, large, "1234 MB", "1238 MB");
     EXPECT_LT(big.from, small.from);
     EXPECT_GT(big.to, small.to);
+}
+
+// Every byte value at every place of texts up to 24 bytes long, and pairs of bytes that
+// could carry or borrow into their neighbour.
+TEST(PrintableAscii, IsTrueExactlyWhenEveryByteIsFrom0x20To0x7e) {
+    for (std::size_t length = 1; length <= 24; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                ASSERT_EQ(caption_change::printableAscii(text), byte >= 0x20 && byte < 0x7f)
+                    << length << " bytes, " << byte << " at " << at;
+            }
+        }
+    }
+    using namespace std::string_view_literals;
+    for (const std::string_view pair :
+         {"\xff\x7e"sv, "\x7e\xff"sv, "\x1f\x20"sv, "\x20\x1f"sv, "\x00\x20"sv, "\x7f\x7e"sv}) {
+        for (std::size_t at = 0; at + 2 <= 16; ++at) {
+            std::string text(16, ' ');
+            text.replace(at, 2, pair);
+            EXPECT_FALSE(caption_change::printableAscii(text)) << at;
+        }
+    }
+    EXPECT_TRUE(caption_change::printableAscii(""));
+    EXPECT_TRUE(caption_change::printableAscii(" ~ Used : 1234.00 MB/PF : 10.00/20.00 MB"));
 }
 
 }  // namespace

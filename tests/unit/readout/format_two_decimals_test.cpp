@@ -68,6 +68,8 @@ TEST(FormatTwoDecimals, WritesTheSeparatorItIsGiven) {
     EXPECT_EQ(FormatTwoDecimals(ratio(-3, 2), ","), "-1,50");
     EXPECT_EQ(FormatTwoDecimals(ratio(1, 8), "\u066B"), "\u066B13");
     EXPECT_EQ(FormatTwoDecimals(Extended(), ","), ",00");
+    EXPECT_EQ(FormatTwoDecimals(ratio(-31, 4), " dec. "), "-7 dec. 75");
+    EXPECT_EQ(FormatTwoDecimals(ratio(1, 20), ""), "05");
 }
 
 TEST(FormatTwoDecimals, AppendsToWhatIsThere) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace qm {
@@ -239,6 +241,56 @@ TEST(Readout, ReusesItsStrings) {
     EXPECT_EQ(r.used, "Used : 1024.00 MB");
     EXPECT_EQ(r.used.data(), used);
     EXPECT_EQ(r.pageFile.data(), pageFile);
+}
+
+// From any shown sample to any next one, writing only what differs leaves the readout a full
+// computation gives: each of the four counts moves alone, in pairs or all together, including to
+// and from the values where the texts change shape (0, more available than total, 2^64 - 1).
+TEST(Readout, AnUpdateEqualsAFreshComputation) {
+    const std::uint64_t counts[] = {0, 1, 5242, kGiB, 3 * kGiB + 12345, kMax};
+    std::mt19937_64 rng(0x7e11);
+    auto count = [&] { return counts[rng() % std::size(counts)]; };
+    MemoryStatus shown{2 * kGiB, kGiB, 4 * kGiB, 3 * kGiB};
+    Readout r = computeReadout(shown, ",");
+    for (int i = 0; i < 20'000; ++i) {
+        MemoryStatus next = shown;
+        const unsigned moved = static_cast<unsigned>(rng() % 16);
+        if ((moved & 1) != 0) next.totalPhys = count();
+        if ((moved & 2) != 0) next.availPhys = count();
+        if ((moved & 4) != 0) next.totalPageFile = count();
+        if ((moved & 8) != 0) next.availPageFile = count();
+        updateReadout(shown, next, ",", r);
+        const Readout fresh = computeReadout(next, ",");
+        ASSERT_EQ(r.used, fresh.used) << i;
+        ASSERT_EQ(r.total, fresh.total) << i;
+        ASSERT_EQ(r.percent, fresh.percent) << i;
+        ASSERT_EQ(r.pageFile, fresh.pageFile) << i;
+        ASSERT_EQ(r.barMax, fresh.barMax) << i;
+        ASSERT_EQ(r.barPosition, fresh.barPosition) << i;
+        shown = next;
+    }
+}
+
+// What stays is not written: a text left alone keeps its buffer and its bytes.
+TEST(Readout, AnUpdateLeavesTheTextsOfUnmovedCountsAlone) {
+    const MemoryStatus shown{2 * kGiB, kGiB, 4 * kGiB, 3 * kGiB};
+    Readout r = computeReadout(shown, ".");
+    r.total = "total";
+    r.pageFile = "page file";
+    MemoryStatus next = shown;
+    next.availPhys = kGiB / 2;
+    updateReadout(shown, next, ".", r);
+    EXPECT_EQ(r.used, "Used : 1536.00 MB");
+    EXPECT_EQ(r.percent, "75.00%");
+    EXPECT_EQ(r.total, "total");
+    EXPECT_EQ(r.pageFile, "page file");
+    MemoryStatus after = next;
+    after.availPageFile = 0;
+    r.used = "used";
+    updateReadout(next, after, ".", r);
+    EXPECT_EQ(r.used, "used");
+    EXPECT_EQ(r.total, "total");
+    EXPECT_EQ(r.pageFile, "PF : 4096.00/4096.00 MB");
 }
 
 }  // namespace
