@@ -153,16 +153,9 @@ bool QtGlyphTable::recordAdvance(int& slot, int advance64) {
     return slot == advance64;
 }
 
-int QtGlyphTable::advance64(unsigned char c, const char* next) const {
-    if (!next) return alone64_[c];
-    return before64_[c * kCharacters + static_cast<unsigned char>(*next)];
-}
-
 int QtGlyphTable::width64(std::string_view text) const {
     int sum = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        sum += advance64(static_cast<unsigned char>(text[i]),
-                         i + 1 < text.size() ? &text[i + 1] : nullptr);
+    for (std::size_t i = 0; i < text.size(); ++i) sum += advanceAt(text, i);
     return sum;
 }
 
@@ -170,7 +163,6 @@ bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
                         TextColumns visible, const QRect* cellClip, const QColor* pen) {
     drawnChars_.clear();
     pens64_.clear();
-    const int* before = before64_.data();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -180,9 +172,7 @@ bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
             drawnChars_.push_back(c);
             pens64_.push_back(pen64);
         }
-        const bool last = i + 1 == text.size();
-        pen64 +=
-            last ? alone64_[c] : before[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
+        pen64 += advanceAt(text, i);
     }
     if (drawnChars_.empty()) return true;
     if (cellClip && drawCells(painter, origin, *cellClip, pen)) return true;

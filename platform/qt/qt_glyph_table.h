@@ -73,7 +73,12 @@ class QtGlyphTable {
     bool learn(const std::bitset<kCharacters>& fresh);
     bool recordGlyph(unsigned char c, quint32 glyph, std::bitset<kCharacters>& seen);
     bool recordAdvance(int& slot, int advance64);
-    int advance64(unsigned char c, const char* next) const;
+    // The advance of character `i` of text: before the next one, or alone at the end.
+    int advanceAt(std::string_view text, std::size_t i) const {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (i + 1 == text.size()) return alone64_[c];
+        return before64_[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
+    }
     bool drawCells(QPainter& painter, QPointF origin, const QRect& clip, const QColor* pen);
     bool cellKeys(QRgb pen, QPointF origin, const QRect& area);
     void addToRun(std::size_t j);
