@@ -67,3 +67,26 @@ int ceilPixels(int advance64) {
 }
 
 }  // namespace qm::caption_change
+
+namespace qm {
+
+CaptionEdges edgesOf(std::string_view before, std::string_view after) {
+    using namespace caption_change;
+    if (!printableAscii(before) || !printableAscii(after)) return {};
+    const std::size_t head = commonHead(before, after);
+    return {true, head, commonTail(before, after, head)};
+}
+
+ChangedColumns columnsOf(const CaptionEdges& edges, const EdgeAdvances& advances,
+                         const FontRequest& font, int widest) {
+    using namespace caption_change;
+    const int margin = inkMargin(font);
+    ChangedColumns columns{-margin, widest + margin};
+    if (!edges.plain) return columns;
+    if (edges.head > 0) columns.from = floorPixels(advances.afterHead) - margin;
+    if (edges.tail > 0 && advances.beforeWithTail == advances.afterWithTail)
+        columns.to = ceilPixels(advances.afterToTail) + margin;
+    return columns;
+}
+
+}  // namespace qm

@@ -29,39 +29,57 @@ int ceilPixels(int advance64);
 
 }  // namespace caption_change
 
+// Where two captions differ: the lengths of their common head and of their common tail after
+// it, found only where both are printable ASCII (`plain`).
+struct CaptionEdges {
+    bool plain = false;
+    std::size_t head = 0;
+    std::size_t tail = 0;
+};
+CaptionEdges edgesOf(std::string_view before, std::string_view after);
+
+// The advances, in 1/64 pixel, that the columns of a change rest on: of after's first `head`
+// bytes, then, where the tail is not empty, of its text up to the tail and up to and with the
+// tail's first character, and of before's up to and with it.
+struct EdgeAdvances {
+    int afterHead = 0;
+    int afterToTail = 0;
+    int afterWithTail = 0;
+    int beforeWithTail = 0;
+};
+
 // When only some characters change (a figure's last digits), the rest of the line stays where
 // it was: the common head keeps its place, and so does the common tail when the text before it
 // ends at the same place in both. Kerning at the edges and ink outside a glyph's advance stay
 // within a margin taken from the font's height, which also widens the whole line, since a
 // glyph's ink may reach past either end. Text other than printable ASCII may be shaped in context
-// (bidirectional runs, joining forms), so it changes everywhere.
-// `widths64(text, lengths, widths)` gives the advance of each of text's first `lengths[i]` bytes
-// laid out alone in the caption's font, in 1/64 pixel; `widest` the wider of the two captions'
-// rectangles, which the caller has measured already.
+// (bidirectional runs, joining forms), so it changes everywhere. The advances to the tail's first
+// character and with it make its kerning with what precedes it part of the comparison: equal
+// advances put every character of the tail at the same place. `widest` is the wider of the two
+// captions' rectangles.
+ChangedColumns columnsOf(const CaptionEdges& edges, const EdgeAdvances& advances,
+                         const FontRequest& font, int widest);
+
+// The same, measured with `widths64(text, lengths, widths)`: the advance of each of text's first
+// `lengths[i]` bytes laid out alone in the caption's font, in 1/64 pixel. It is asked only for
+// what the captions' edges need.
 template <class Widths64>
 ChangedColumns changedColumnsOf(const Widths64& widths64, const FontRequest& font,
                                 std::string_view before, std::string_view after, int widest) {
-    using namespace caption_change;
-    const int margin = inkMargin(font);
-    ChangedColumns columns{-margin, widest + margin};
-    if (!printableAscii(before) || !printableAscii(after)) return columns;
-    const std::size_t head = commonHead(before, after);
-    const std::size_t tail = commonTail(before, after, head);
-    // Up to and with the tail's first character, so that its kerning with what precedes it is
-    // part of the comparison: equal advances put every character of the tail at the same place.
-    const std::size_t beforeEdge = before.size() - tail;
-    const std::size_t afterEdge = after.size() - tail;
-    const std::size_t afterLengths[] = {head, afterEdge + 1, afterEdge};
-    int afterWidths[3] = {};
-    if (tail > 0 || head > 0)
-        widths64(after, std::span(afterLengths, tail > 0 ? 3 : 1), std::span(afterWidths));
-    if (head > 0) columns.from = floorPixels(afterWidths[0]) - margin;
-    if (tail == 0) return columns;
-    const std::size_t beforeLength = beforeEdge + 1;
-    int beforeWidth = 0;
-    widths64(before, std::span(&beforeLength, 1), std::span(&beforeWidth, 1));
-    if (beforeWidth == afterWidths[1]) columns.to = ceilPixels(afterWidths[2]) + margin;
-    return columns;
+    const CaptionEdges edges = edgesOf(before, after);
+    EdgeAdvances advances;
+    if (edges.plain && (edges.head > 0 || edges.tail > 0)) {
+        const std::size_t toTail = after.size() - edges.tail;
+        const std::size_t lengths[] = {edges.head, toTail, toTail + 1};
+        int widths[3] = {};
+        widths64(after, std::span(lengths, edges.tail > 0 ? 3 : 1), std::span(widths));
+        advances = {widths[0], widths[1], widths[2]};
+    }
+    if (edges.plain && edges.tail > 0) {
+        const std::size_t withTail = before.size() - edges.tail + 1;
+        widths64(before, std::span(&withTail, 1), std::span(&advances.beforeWithTail, 1));
+    }
+    return columnsOf(edges, advances, font, widest);
 }
 
 // The same from `width64(text)`, the advance of a whole text: one call for each length.

@@ -96,6 +96,9 @@ class TForm : public TComponent {
     void screensChanged();
     std::vector<AccessibleChild> accessibleChildren() const { return accessible_.children(); }
     void displayScaleChanged(DisplayScale scale, Point topLeft);
+    // How often the display scale has changed: what was measured before a change is measured
+    // again.
+    unsigned scaleChanges() const { return scaleChanges_; }
 
     // The windowless control that takes mouse input at a client point: none over a key-coloured
     // pixel of the pictures as shown (at the point's device pixel), outside the window or over
@@ -117,6 +120,7 @@ class TForm : public TComponent {
     Placement placement_;
     std::uint8_t alpha_ = 255;
     bool created_ = false;
+    unsigned scaleChanges_ = 0;
     TControl* capture_ = nullptr;
     TControl* clicked_ = nullptr;
     // The control whose left-button drag the window manager took over, until its release.

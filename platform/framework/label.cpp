@@ -1,6 +1,9 @@
 #include "platform/framework/label.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 
 #include "platform/framework/application.h"
 #include "platform/framework/caption_change.h"
@@ -21,29 +24,62 @@ void TLabel::sizeTo(Size extent) {
     setBounds({Left(), Top(), extent.width, extent.height});
 }
 
-ChangedColumns TLabel::columnsChangedBy(std::string_view caption, int widest) const {
-    Backend& backend = Parent()->backend();
-    const auto widths64 = [&](std::string_view text, std::span<const std::size_t> lengths,
-                              std::span<int> widths) {
-        backend.textAdvances64(font_, text, lengths, widths);
-    };
-    return changedColumnsOf(widths64, font_, caption_, caption, widest);
+void TLabel::setFont(FontRequest font) {
+    font_ = std::move(font);
+    kept_.forget();
 }
 
-// The new caption is measured once, for its rectangle and for the columns it changes.
+// The current caption's advance up to `length` bytes: kept from its own change, or measured.
+int TLabel::advanceOfCaption(std::size_t length) const {
+    if (const auto kept = kept_.find(*Parent(), length)) return *kept;
+    int width = 0;
+    Parent()->backend().textAdvances64(font_, caption_, std::span(&length, 1),
+                                       std::span(&width, 1));
+    return width;
+}
+
+// The new caption is measured once, for its rectangle and for the advances at the edges of the
+// change, which are kept: the next change starts from them.
+TLabel::Change TLabel::measureChange(std::string_view caption, int widthBefore) {
+    const CaptionEdges edges = edgesOf(caption_, caption);
+    if (!edges.plain) {
+        kept_.forget();
+        const Size extent = measure(caption);
+        return {extent, columnsOf(edges, {}, font_, std::max(widthBefore, extent.width))};
+    }
+    std::array<std::size_t, 4> lengths{caption.size(), edges.head};
+    std::size_t asked = 2;
+    if (edges.tail > 0) {
+        lengths[asked++] = caption.size() - edges.tail;
+        lengths[asked++] = caption.size() - edges.tail + 1;
+    }
+    std::array<int, 4> widths{};
+    const std::span<const std::size_t> measured(lengths.data(), asked);
+    const Size extent = Parent()->backend().textExtentAndAdvances64(
+        font_, caption, measured, std::span(widths.data(), asked));
+    EdgeAdvances advances{widths[1], widths[2], widths[3], 0};
+    if (edges.tail > 0)
+        advances.beforeWithTail = advanceOfCaption(caption_.size() - edges.tail + 1);
+    const ChangedColumns columns =
+        columnsOf(edges, advances, font_, std::max(widthBefore, extent.width));
+    kept_.keep(*Parent(), measured, std::span(widths.data(), asked));
+    return {extent, columns};
+}
+
 void TLabel::setCaption(std::string_view caption) {
     if (caption == caption_) return;
     if (!Parent()) {
         caption_.assign(caption);
+        kept_.forget();
         return;
     }
     const Rect before = BoundsRect();
-    const Size extent = measure(caption);
-    const ChangedColumns columns = columnsChangedBy(caption, std::max(before.width, extent.width));
+    const Change change = measureChange(caption, before.width);
     caption_.assign(caption);
-    sizeTo(extent);
+    sizeTo(change.extent);
     const Rect rows = unite(before, BoundsRect());
-    invalidate({Left() + columns.from, rows.top, columns.to - columns.from, rows.height});
+    invalidate({Left() + change.columns.from, rows.top, change.columns.to - change.columns.from,
+                rows.height});
     Parent()->accessibleChanged(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/framework/caption_change.h"
 #include "platform/framework/control.h"
+#include "platform/framework/kept_advances.h"
 #include "platform/port/font.h"
 
 namespace qm {
@@ -18,7 +19,7 @@ class TLabel : public TControl {
     void setCaption(std::string_view caption);
 
     const FontRequest& Font() const { return font_; }
-    void setFont(FontRequest font) { font_ = std::move(font); }
+    void setFont(FontRequest font);
 
     // Takes the extent of the current caption (autosize).
     void adjustSize();
@@ -27,11 +28,17 @@ class TLabel : public TControl {
     std::optional<AccessibleChild> accessibleState() const override;
 
   private:
+    struct Change {
+        Size extent;
+        ChangedColumns columns;
+    };
     Size measure(std::string_view caption) const;
     void sizeTo(Size extent);
-    ChangedColumns columnsChangedBy(std::string_view caption, int widest) const;
+    Change measureChange(std::string_view caption, int widthBefore);
+    int advanceOfCaption(std::size_t length) const;
     std::string caption_;
     FontRequest font_;
+    KeptAdvances kept_;
 };
 
 }  // namespace qm

@@ -113,6 +113,14 @@ class Backend {
         for (std::size_t i = 0; i < lengths.size(); ++i)
             widths64[i] = textAdvance64(font, utf8.substr(0, lengths[i]));
     }
+    // textExtent of the text and its textAdvances64 for `lengths`: one call where a backend
+    // measures both from one pass.
+    virtual Size textExtentAndAdvances64(const FontRequest& font, std::string_view utf8,
+                                         std::span<const std::size_t> lengths,
+                                         std::span<int> widths64) {
+        textAdvances64(font, utf8, lengths, widths64);
+        return textExtent(font, utf8);
+    }
     virtual void setCapture(bool hold) = 0;
     // Where the window manager offers to move the window under the pointer for the program and
     // moves it better than the program can (a compositor seen through XWayland): the distance,

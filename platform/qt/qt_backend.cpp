@@ -107,6 +107,12 @@ void QtBackend::textAdvances64(const FontRequest& font, std::string_view utf8,
     fonts_.advances64(font, utf8, lengths, widths64);
 }
 
+Size QtBackend::textExtentAndAdvances64(const FontRequest& font, std::string_view utf8,
+                                        std::span<const std::size_t> lengths,
+                                        std::span<int> widths64) {
+    return fonts_.extentAndAdvances64(font, utf8, lengths, widths64);
+}
+
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
 }

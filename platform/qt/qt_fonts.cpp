@@ -91,6 +91,21 @@ void QtFonts::advances64(const FontRequest& request, std::string_view utf8,
         widths64[i] = advance64(request, utf8.substr(0, lengths[i]));
 }
 
+// One pass over the table gives the prefixes and, where one of them is the whole text, the sum
+// that extent rounds.
+Size QtFonts::extentAndAdvances64(const FontRequest& request, std::string_view utf8,
+                                  std::span<const std::size_t> lengths, std::span<int> widths64) {
+    Entry& e = entry(request);
+    if (e.glyphs.knownWidths64(utf8, lengths, widths64)) {
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            if (lengths[i] == utf8.size()) return {QtGlyphTable::pixels(widths64[i]), e.height};
+        if (const auto known = e.glyphs.knownWidth64(utf8))
+            return {QtGlyphTable::pixels(*known), e.height};
+    }
+    advances64(request, utf8, lengths, widths64);
+    return extent(request, utf8);
+}
+
 void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std::string_view utf8,
                    TextColumns visible, const QRect* cellClip) {
     Entry& e = entry(request);

@@ -34,6 +34,9 @@ class QtFonts {
     // advance64 of the first `lengths[i]` bytes, into `widths64[i]`.
     void advances64(const FontRequest& request, std::string_view utf8,
                     std::span<const std::size_t> lengths, std::span<int> widths64);
+    // extent, with advances64 for `lengths`.
+    Size extentAndAdvances64(const FontRequest& request, std::string_view utf8,
+                             std::span<const std::size_t> lengths, std::span<int> widths64);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
     // Glyphs whose ink lies wholly outside `visible` may be left out. `cellClip`: see
     // QtGlyphTable::draw.

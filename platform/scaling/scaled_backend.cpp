@@ -82,6 +82,13 @@ void ScaledBackend::textAdvances64(const FontRequest& font, std::string_view utf
     Backend::textAdvances64(font, utf8, lengths, widths64);
 }
 
+Size ScaledBackend::textExtentAndAdvances64(const FontRequest& font, std::string_view utf8,
+                                            std::span<const std::size_t> lengths,
+                                            std::span<int> widths64) {
+    if (scale().identity()) return device_.textExtentAndAdvances64(font, utf8, lengths, widths64);
+    return Backend::textExtentAndAdvances64(font, utf8, lengths, widths64);
+}
+
 void ScaledBackend::setHelpCursorArea(const Rect& client) {
     helpArea_ = client;
     device_.setHelpCursorArea(scale().toDevice(client));
