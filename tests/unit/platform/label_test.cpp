@@ -19,8 +19,9 @@ namespace {
 const FontRequest kSmall{"Trebuchet MS", -11, kWhite, true};
 const FontRequest kLarge{"Trebuchet MS", -20, kWhite, true};
 
-// A proportional stand-in for a font: a character's width depends on the character and on a
-// zoom the test turns, as a platform's text does at another resolution where it scales itself.
+// A proportional stand-in for a font with figures of one width, as fonts have them: a character's
+// width depends on it and on a zoom the test turns, as a platform's text does at another
+// resolution where it scales itself.
 class ProportionalBackend final : public HeadlessBackend {
   public:
     int zoom = 0;
@@ -33,7 +34,8 @@ class ProportionalBackend final : public HeadlessBackend {
 
   private:
     int widthOf(const FontRequest& font, char c) const {
-        return -font.height / 2 + static_cast<unsigned char>(c) % 5 + zoom;
+        const int varying = c >= '0' && c <= '9' ? 2 : static_cast<unsigned char>(c) % 5;
+        return -font.height / 2 + varying + zoom;
     }
 };
 
@@ -81,7 +83,7 @@ TEST_F(LabelTest, AChangeRepaintsTheColumnsThatMeasuringBothCaptionsNowGives) {
         {"a caption set without a form",
          [](auto&, auto&, TLabel& l, TForm& f) {
              l.setParent(nullptr);
-             l.setCaption("PF : 1.00/2.00 MB");
+             l.setCaption("Free : 1234.00 MB");
              l.setParent(&f);
          }},
         {"a change of scale that the platform makes itself",
@@ -100,7 +102,9 @@ TEST_F(LabelTest, AChangeRepaintsTheColumnsThatMeasuringBothCaptionsNowGives) {
              d.changeScale(DisplayScale(), {100, 100});
          }},
     };
-    const char* const nexts[] = {"Used : 1238.00 MB", "PF : 1.50/2.00 MB", "Used : 999.00 MB"};
+    // Changes at the same place as the one before, one place further left, and elsewhere.
+    const char* const nexts[] = {"Used : 1274.00 MB", "Used : 1534.00 MB", "Used : 999.00 MB",
+                                 "PF : 1.50/2.00 MB"};
     for (const Between& between : cases) {
         for (const char* next : nexts) {
             SCOPED_TRACE(std::string(between.what) + " then \"" + next + "\"");
