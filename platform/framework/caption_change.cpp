@@ -1,6 +1,8 @@
 #include "platform/framework/caption_change.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,19 @@ std::uint64_t eightBytes(const char* p) {
     return word;
 }
 
+// How many bytes of a word, from its first in memory or from its last, are zero.
+std::size_t lowBytesEqual(std::uint64_t differ) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+    return static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+}
+
+std::size_t highBytesEqual(std::uint64_t differ) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+    return static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+}
+
 }  // namespace
 
 // Eight bytes at a time, the last eight read again from the end where the length is no multiple
@@ -42,28 +57,32 @@ bool printableAscii(std::string_view text) {
     return size % 8 == 0 || !anyUnprintable(eightBytes(text.data() + size - 8));
 }
 
+// Eight bytes at a time: the first differing byte of a word is its lowest set byte of a ^ b on a
+// little-endian machine, its highest on a big-endian one.
 std::size_t commonHead(std::string_view a, std::string_view b) {
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(ia - a.begin());
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    for (; n + 8 <= most; n += 8) {
+        const std::uint64_t differ = eightBytes(a.data() + n) ^ eightBytes(b.data() + n);
+        if (differ != 0) return n + lowBytesEqual(differ);
+    }
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
 }
 
 std::size_t commonTail(std::string_view a, std::string_view b, std::size_t head) {
     const std::size_t most = std::min(a.size(), b.size()) - head;
+    const char* aEnd = a.data() + a.size();
+    const char* bEnd = b.data() + b.size();
     std::size_t n = 0;
-    while (n < most && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+    for (; n + 8 <= most; n += 8) {
+        const std::uint64_t differ = eightBytes(aEnd - n - 8) ^ eightBytes(bEnd - n - 8);
+        if (differ != 0) return n + highBytesEqual(differ);
+    }
+    while (n < most &&
+           aEnd[-1 - static_cast<std::ptrdiff_t>(n)] == bEnd[-1 - static_cast<std::ptrdiff_t>(n)])
+        ++n;
     return n;
-}
-
-int inkMargin(const FontRequest& font) {
-    return (std::abs(font.height) + 2) / 3;
-}
-
-int floorPixels(int advance64) {
-    return advance64 >= 0 ? advance64 / 64 : -((-advance64 + 63) / 64);
-}
-
-int ceilPixels(int advance64) {
-    return -floorPixels(-advance64);
 }
 
 }  // namespace qm::caption_change
@@ -75,18 +94,6 @@ CaptionEdges edgesOf(std::string_view before, std::string_view after) {
     if (!printableAscii(before) || !printableAscii(after)) return {};
     const std::size_t head = commonHead(before, after);
     return {true, head, commonTail(before, after, head)};
-}
-
-ChangedColumns columnsOf(const CaptionEdges& edges, const EdgeAdvances& advances,
-                         const FontRequest& font, int widest) {
-    using namespace caption_change;
-    const int margin = inkMargin(font);
-    ChangedColumns columns{-margin, widest + margin};
-    if (!edges.plain) return columns;
-    if (edges.head > 0) columns.from = floorPixels(advances.afterHead) - margin;
-    if (edges.tail > 0 && advances.beforeWithTail == advances.afterWithTail)
-        columns.to = ceilPixels(advances.afterToTail) + margin;
-    return columns;
 }
 
 }  // namespace qm

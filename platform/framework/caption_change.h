@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -23,9 +24,15 @@ bool printableAscii(std::string_view text);
 std::size_t commonHead(std::string_view a, std::string_view b);
 // The length of the common end of a and b that starts after `head` in both.
 std::size_t commonTail(std::string_view a, std::string_view b, std::size_t head);
-int inkMargin(const FontRequest& font);
-int floorPixels(int advance64);
-int ceilPixels(int advance64);
+inline int inkMargin(const FontRequest& font) {
+    return (std::abs(font.height) + 2) / 3;
+}
+inline int floorPixels(int advance64) {
+    return advance64 >= 0 ? advance64 / 64 : -((-advance64 + 63) / 64);
+}
+inline int ceilPixels(int advance64) {
+    return -floorPixels(-advance64);
+}
 
 }  // namespace caption_change
 
@@ -57,8 +64,17 @@ struct EdgeAdvances {
 // character and with it make its kerning with what precedes it part of the comparison: equal
 // advances put every character of the tail at the same place. `widest` is the wider of the two
 // captions' rectangles.
-ChangedColumns columnsOf(const CaptionEdges& edges, const EdgeAdvances& advances,
-                         const FontRequest& font, int widest);
+inline ChangedColumns columnsOf(const CaptionEdges& edges, const EdgeAdvances& advances,
+                                const FontRequest& font, int widest) {
+    using namespace caption_change;
+    const int margin = inkMargin(font);
+    ChangedColumns columns{-margin, widest + margin};
+    if (!edges.plain) return columns;
+    if (edges.head > 0) columns.from = floorPixels(advances.afterHead) - margin;
+    if (edges.tail > 0 && advances.beforeWithTail == advances.afterWithTail)
+        columns.to = ceilPixels(advances.afterToTail) + margin;
+    return columns;
+}
 
 // The same, measured with `widths64(text, lengths, widths)`: the advance of each of text's first
 // `lengths[i]` bytes laid out alone in the caption's font, in 1/64 pixel. It is asked only for

@@ -24,13 +24,11 @@ bool insideClient(const TControl& control, Point local) {
 }  // namespace
 
 TForm::TForm(TApplication& application)
-    : application_(application), placement_(application.backend(), ScreenSnap, SnapBuffer) {}
+    : application_(application),
+      backend_(application.backend()),
+      placement_(backend_, ScreenSnap, SnapBuffer) {}
 
 TForm::~TForm() = default;
-
-Backend& TForm::backend() const {
-    return application_.backend();
-}
 
 void TForm::addControl(TControl* control) {
     control->setParent(this);
@@ -68,10 +66,6 @@ void TForm::createHandle() {
 
 void TForm::show() {
     backend().showWindow();
-}
-
-void TForm::invalidate(const Rect& client) {
-    if (created_ && !client.empty()) backend().invalidate(client);
 }
 
 void TForm::paint(Canvas& canvas, const Rect& dirty) {

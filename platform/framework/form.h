@@ -33,7 +33,7 @@ class TForm : public TComponent {
     TForm& operator=(const TForm&) = delete;
 
     TApplication& application() const { return application_; }
-    Backend& backend() const;
+    Backend& backend() const { return backend_; }
 
     // Component registration, in creation order.
     void addControl(TControl* control);
@@ -67,7 +67,9 @@ class TForm : public TComponent {
     bool handleAllocated() const { return created_; }
     void createHandle();
     void show();
-    void invalidate(const Rect& client);
+    void invalidate(const Rect& client) {
+        if (created_ && !client.empty()) backend_.invalidate(client);
+    }
     // Where the window manager can take a left-button drag over: how far the pointer must
     // travel from the press first. Empty where the form moves its window itself.
     std::optional<int> systemMoveDistance() const;
@@ -115,6 +117,8 @@ class TForm : public TComponent {
     void leftUp(TControl* target, ShiftState shift, Point local);
 
     TApplication& application_;
+    // The application's, asked for on every change of a caption.
+    Backend& backend_;
     std::vector<TControl*> controls_;
     TProgressBar* progressBar_ = nullptr;
     Placement placement_;

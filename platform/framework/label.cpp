@@ -1,7 +1,6 @@
 #include "platform/framework/label.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
 
@@ -29,9 +28,8 @@ void TLabel::setFont(FontRequest font) {
     kept_.forget();
 }
 
-// The current caption's advance up to `length` bytes: kept from its own change, or measured.
-int TLabel::advanceOfCaption(std::size_t length) const {
-    if (const auto kept = kept_.find(*Parent(), length)) return *kept;
+// The current caption's advance up to `length` bytes where none was kept from its own change.
+int TLabel::measureAdvanceOfCaption(std::size_t length) const {
     int width = 0;
     Parent()->backend().textAdvances64(font_, caption_, std::span(&length, 1),
                                        std::span(&width, 1));
@@ -40,46 +38,50 @@ int TLabel::advanceOfCaption(std::size_t length) const {
 
 // The new caption is measured once, for its rectangle and for the advances at the edges of the
 // change, which are kept: the next change starts from them.
-TLabel::Change TLabel::measureChange(std::string_view caption, int widthBefore) {
-    const CaptionEdges edges = edgesOf(caption_, caption);
-    if (!edges.plain) {
+TLabel::Change TLabel::measureChange(std::string_view caption, bool plain, int widthBefore) {
+    Backend& backend = Parent()->backend();
+    if (!plain || !plain_) {
         kept_.forget();
-        const Size extent = measure(caption);
-        return {extent, columnsOf(edges, {}, font_, std::max(widthBefore, extent.width))};
+        const Size extent = backend.textExtent(font_, caption);
+        return {extent, columnsOf({}, {}, font_, std::max(widthBefore, extent.width))};
     }
-    std::array<std::size_t, 4> lengths{caption.size(), edges.head};
-    std::size_t asked = 2;
-    if (edges.tail > 0) {
-        lengths[asked++] = caption.size() - edges.tail;
-        lengths[asked++] = caption.size() - edges.tail + 1;
-    }
-    std::array<int, 4> widths{};
-    const std::span<const std::size_t> measured(lengths.data(), asked);
-    const Size extent = Parent()->backend().textExtentAndAdvances64(
-        font_, caption, measured, std::span(widths.data(), asked));
+    const std::size_t head = caption_change::commonHead(caption_, caption);
+    const std::size_t tail = caption_change::commonTail(caption_, caption, head);
+    const std::size_t toTail = caption.size() - tail;
+    const KeptAdvances::Lengths lengths{caption.size(), head, toTail, toTail + 1};
+    const std::size_t asked = tail > 0 ? 4 : 2;
+    KeptAdvances::Widths widths{};
+    const Size extent = backend.textExtentAndAdvances64(
+        font_, caption, std::span(lengths.data(), asked), std::span(widths.data(), asked));
     EdgeAdvances advances{widths[1], widths[2], widths[3], 0};
-    if (edges.tail > 0)
-        advances.beforeWithTail = advanceOfCaption(caption_.size() - edges.tail + 1);
+    if (tail > 0) {
+        const std::size_t withTail = caption_.size() - tail + 1;
+        const auto kept = kept_.find(Parent(), Parent()->scaleChanges(), withTail);
+        advances.beforeWithTail = kept ? *kept : measureAdvanceOfCaption(withTail);
+    }
     const ChangedColumns columns =
-        columnsOf(edges, advances, font_, std::max(widthBefore, extent.width));
-    kept_.keep(*Parent(), measured, std::span(widths.data(), asked));
+        columnsOf({true, head, tail}, advances, font_, std::max(widthBefore, extent.width));
+    kept_.keep(Parent(), Parent()->scaleChanges(), lengths, widths, asked);
     return {extent, columns};
 }
 
 void TLabel::setCaption(std::string_view caption) {
     if (caption == caption_) return;
+    const bool plain = caption_change::printableAscii(caption);
     if (!Parent()) {
         caption_.assign(caption);
+        plain_ = plain;
         kept_.forget();
         return;
     }
     const Rect before = BoundsRect();
-    const Change change = measureChange(caption, before.width);
+    const Change change = measureChange(caption, plain, before.width);
     caption_.assign(caption);
+    plain_ = plain;
     sizeTo(change.extent);
     const Rect rows = unite(before, BoundsRect());
-    invalidate({Left() + change.columns.from, rows.top, change.columns.to - change.columns.from,
-                rows.height});
+    Parent()->invalidate({Left() + change.columns.from, rows.top,
+                          change.columns.to - change.columns.from, rows.height});
     Parent()->accessibleChanged(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qm {
@@ -33,7 +34,13 @@ struct Rect {
 };
 
 Rect intersect(const Rect& a, const Rect& b);
-Rect unite(const Rect& a, const Rect& b);
+inline Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int l = std::min(a.left, b.left);
+    const int t = std::min(a.top, b.top);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
 Rect offset(const Rect& r, Point by);
 
 struct Rgb {

@@ -47,9 +47,8 @@ void QtBackend::beforeWait() {
     flushX11Requests(x11_);
 }
 
-QtWindow& QtBackend::window() {
-    if (!window_) throw Exception("The window does not exist yet");
-    return *window_;
+void QtBackend::noWindow() {
+    throw Exception("The window does not exist yet");
 }
 
 void QtBackend::setTitle(const std::string& title) {

@@ -75,7 +75,12 @@ class QtBackend final : public Backend {
     void accessibleChanged(std::size_t child) override;
 
   private:
-    QtWindow& window();
+    // Asked for on every change of a caption.
+    QtWindow& window() {
+        if (!window_) noWindow();
+        return *window_;
+    }
+    [[noreturn]] static void noWindow();
     // Once per pass of the loop, in nested loops too, as it is about to wait: the pass's
     // changes are painted, then every X request made is sent.
     void beforeWait();

@@ -97,6 +97,7 @@ Size QtFonts::extentAndAdvances64(const FontRequest& request, std::string_view u
                                   std::span<const std::size_t> lengths, std::span<int> widths64) {
     Entry& e = entry(request);
     if (e.glyphs.knownWidths64(utf8, lengths, widths64)) {
+        // Callers that want the extent from this pass ask for the whole text first.
         for (std::size_t i = 0; i < lengths.size(); ++i)
             if (lengths[i] == utf8.size()) return {QtGlyphTable::pixels(widths64[i]), e.height};
         if (const auto known = e.glyphs.knownWidth64(utf8))

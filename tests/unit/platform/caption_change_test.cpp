@@ -110,5 +110,41 @@ TEST(PrintableAscii, IsTrueExactlyWhenEveryByteIsFrom0x20To0x7e) {
     EXPECT_TRUE(caption_change::printableAscii(" ~ Used : 1234.00 MB/PF : 10.00/20.00 MB"));
 }
 
+// Texts of every length up to 20 and the same with bytes cut out at every place and others put
+// in, against a byte-by-byte count; the tail starting after each possible head.
+TEST(CommonHeadAndTail, CountTheEqualBytesUpToTheFirstDifferenceFromEachEnd) {
+    const auto head = [](std::string_view a, std::string_view b) {
+        std::size_t n = 0;
+        while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+        return n;
+    };
+    const auto tail = [](std::string_view a, std::string_view b, std::size_t from) {
+        std::size_t n = 0;
+        while (n + from < a.size() && n + from < b.size() &&
+               a[a.size() - 1 - n] == b[b.size() - 1 - n])
+            ++n;
+        return n;
+    };
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string a;
+        for (std::size_t i = 0; i < length; ++i) a += static_cast<char>('a' + i);
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (std::size_t cut = 0; at + cut <= length; ++cut) {
+                for (std::size_t put = 0; put <= 3; ++put) {
+                    const std::string b =
+                        a.substr(0, at) + std::string(put, '#') + a.substr(at + cut);
+                    SCOPED_TRACE("\"" + a + "\" \"" + b + "\"");
+                    const std::size_t h = caption_change::commonHead(a, b);
+                    ASSERT_EQ(h, head(a, b));
+                    for (std::size_t from = 0; from <= h; ++from) {
+                        ASSERT_EQ(caption_change::commonTail(a, b, from), tail(a, b, from)) << from;
+                        ASSERT_EQ(caption_change::commonTail(b, a, from), tail(b, a, from)) << from;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
