@@ -9,7 +9,7 @@ namespace qm {
 QtCanvas::QtCanvas(QPainter& painter, QtFonts& fonts, QtBitmaps& bitmaps)
     : painter_(painter), fonts_(fonts), bitmaps_(bitmaps) {
     if (painter_.hasClipping()) return;
-    plain_ = plainImageOf(painter_);
+    plain_ = plainDevice();
     if (plain_) clip_ = plain_->rect();
 }
 
@@ -66,9 +66,14 @@ void QtCanvas::clipTo(const QRect& dirty) {
     visible_ = {dirty.left(), dirty.left() + dirty.width()};
     clip_ = dirty;
     clipSet_ = true;
-    plain_ = plainImageOf(painter_);
+    plain_ = plainDevice();
     painterClipped_ = false;
     if (!plain_) painting();
+}
+
+QImage* QtCanvas::plainDevice() {
+    if (!plainDevice_) plainDevice_ = plainImageOf(painter_);
+    return *plainDevice_;
 }
 
 QPainter& QtCanvas::painting() {
