@@ -31,6 +31,13 @@ inline QRect meet(const QRect& a, const QRect& b) {
     if (left > right || top > bottom) return {};
     return {QPoint(left, top), QPoint(right, bottom)};
 }
+inline bool overlap(const QRect& a, const QRect& b) {
+    return !meet(a, b).isEmpty();
+}
+inline QRect bounding(const QRect& a, const QRect& b) {
+    return {QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+            QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
+}
 inline bool holds(const QRect& outer, const QRect& inner) {
     return !inner.isEmpty() && inner.left() >= outer.left() && inner.right() <= outer.right() &&
            inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
