@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/qt/qt_image_pixels.h"
@@ -24,6 +26,20 @@ int floorDiv64(int value64) {
 
 int toFixed64(qreal pixels) {
     return static_cast<int>(std::lround(pixels * 64));
+}
+
+// Eight bytes a step: captions share most of their text.
+std::size_t commonHead(std::string_view a, std::string_view b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    for (; n + 8 <= most; n += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + n, sizeof x);
+        std::memcpy(&y, b.data() + n, sizeof y);
+        if (x != y) break;
+    }
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
 }
 
 // Every ordered pair of a fresh character with a known or fresh one, side by side.
@@ -191,21 +207,21 @@ bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
 // the pen reaches it at the same position in both.
 std::optional<TextSpan> QtGlyphTable::knownInkChange(std::string_view before,
                                                      std::string_view after) const {
-    const auto [differs, unused] =
-        std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-    const auto head = static_cast<std::size_t>(differs - before.begin());
+    const std::size_t head = commonHead(before, after);
     const std::size_t most = std::min(before.size(), after.size()) - head;
     std::size_t tail = 0;
     while (tail < most && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
     // The pen of the head's last glyph, the same in both.
+    const auto* c = reinterpret_cast<const unsigned char*>(before.data());
     int headPen64 = 0;
-    for (std::size_t i = 0; i < head; ++i) {
-        if (!usable_[static_cast<unsigned char>(before[i])]) return std::nullopt;
-        if (i + 1 < head) headPen64 += advanceAt(before, i);
+    for (std::size_t i = 0; i + 1 < head; ++i) {
+        if (!usable_[c[i]]) return std::nullopt;
+        headPen64 += before64_[c[i] * kCharacters + c[i + 1]];
     }
+    if (head > 0 && !usable_[c[head - 1]]) return std::nullopt;
     for (std::size_t i = before.size() - tail; i < before.size(); ++i)
-        if (!usable_[static_cast<unsigned char>(before[i])]) return std::nullopt;
+        if (!usable_[c[i]]) return std::nullopt;
     TextSpan span{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     int beforeEdge64 = head > 0 ? headPen64 + advanceAt(before, head - 1) : 0;
     int afterEdge64 = head > 0 ? headPen64 + advanceAt(after, head - 1) : 0;
