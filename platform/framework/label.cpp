@@ -28,6 +28,13 @@ void TLabel::setFont(FontRequest font) {
     kept_.forget();
 }
 
+// Ink that stays inside the columns the margin gives, which the label's paint goes by.
+std::optional<ChangedColumns> TLabel::inkColumns(const TextSpan& ink, int widest) const {
+    const int margin = caption_change::inkMargin(font_);
+    if (ink.from < -margin || ink.to > widest + margin) return std::nullopt;
+    return ChangedColumns{ink.from, ink.to};
+}
+
 // The current caption's advance up to `length` bytes where none was kept from its own change.
 int TLabel::measureAdvanceOfCaption(std::size_t length) const {
     int width = 0;
@@ -36,10 +43,18 @@ int TLabel::measureAdvanceOfCaption(std::size_t length) const {
     return width;
 }
 
-// The new caption is measured once, for its rectangle and for the advances at the edges of the
-// change, which are kept: the next change starts from them.
+// The new caption is measured once, for its rectangle and for the columns it changes: where the
+// backend knows every glyph's ink, only that of the glyphs that change; otherwise from the
+// advances at the edges of the change, which are kept, since the next change starts from them.
 TLabel::Change TLabel::measureChange(std::string_view caption, bool plain, int widthBefore) {
     Backend& backend = Parent()->backend();
+    if (const std::optional<TextSpan> ink = backend.textInkChange(font_, caption_, caption)) {
+        const Size extent = backend.textExtent(font_, caption);
+        if (const auto columns = inkColumns(*ink, std::max(widthBefore, extent.width))) {
+            kept_.forget();
+            return {extent, *columns};
+        }
+    }
     if (!plain || !plain_) {
         kept_.forget();
         const Size extent = backend.textExtent(font_, caption);

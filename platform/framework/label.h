@@ -36,6 +36,7 @@ class TLabel : public TControl {
     void sizeTo(Size extent);
     Change measureChange(std::string_view caption, bool plain, int widthBefore);
     int measureAdvanceOfCaption(std::size_t length) const;
+    std::optional<ChangedColumns> inkColumns(const TextSpan& ink, int widest) const;
     std::string caption_;
     FontRequest font_;
     // Whether the caption is all printable ASCII, whose changes may spare some columns.

@@ -121,6 +121,12 @@ class Backend {
         textAdvances64(font, utf8, lengths, widths64);
         return textExtent(font, utf8);
     }
+    // The columns whose pixels can differ when a line drawn as `before` is drawn as `after`,
+    // where the backend knows where each glyph of both inks; none otherwise.
+    virtual std::optional<TextSpan> textInkChange(const FontRequest&, std::string_view,
+                                                  std::string_view) {
+        return std::nullopt;
+    }
     virtual void setCapture(bool hold) = 0;
     // Where the window manager offers to move the window under the pointer for the program and
     // moves it better than the program can (a compositor seen through XWayland): the distance,

@@ -112,6 +112,11 @@ Size QtBackend::textExtentAndAdvances64(const FontRequest& font, std::string_vie
     return fonts_.extentAndAdvances64(font, utf8, lengths, widths64);
 }
 
+std::optional<TextSpan> QtBackend::textInkChange(const FontRequest& font, std::string_view before,
+                                                 std::string_view after) {
+    return fonts_.inkChange(font, before, after);
+}
+
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
 }
