@@ -46,7 +46,7 @@ int TLabel::measureAdvanceOfCaption(std::size_t length) const {
 // The new caption is measured once, for its rectangle and for the columns it changes: where the
 // backend knows every glyph's ink, only that of the glyphs that change; otherwise from the
 // advances at the edges of the change, which are kept, since the next change starts from them.
-TLabel::Change TLabel::measureChange(std::string_view caption, bool plain, int widthBefore) {
+TLabel::Change TLabel::measureChange(std::string_view caption, int widthBefore) {
     Backend& backend = Parent()->backend();
     if (const std::optional<TextSpan> ink = backend.textInkChange(font_, caption_, caption)) {
         const Size extent = backend.textExtent(font_, caption);
@@ -55,7 +55,7 @@ TLabel::Change TLabel::measureChange(std::string_view caption, bool plain, int w
             return {extent, *columns};
         }
     }
-    if (!plain || !plain_) {
+    if (!caption_change::printableAscii(caption_) || !caption_change::printableAscii(caption)) {
         kept_.forget();
         const Size extent = backend.textExtent(font_, caption);
         return {extent, columnsOf({}, {}, font_, std::max(widthBefore, extent.width))};
@@ -82,17 +82,14 @@ TLabel::Change TLabel::measureChange(std::string_view caption, bool plain, int w
 
 void TLabel::setCaption(std::string_view caption) {
     if (caption == caption_) return;
-    const bool plain = caption_change::printableAscii(caption);
     if (!Parent()) {
         caption_.assign(caption);
-        plain_ = plain;
         kept_.forget();
         return;
     }
     const Rect before = BoundsRect();
-    const Change change = measureChange(caption, plain, before.width);
+    const Change change = measureChange(caption, before.width);
     caption_.assign(caption);
-    plain_ = plain;
     sizeTo(change.extent);
     const Rect rows = unite(before, BoundsRect());
     Parent()->invalidate({Left() + change.columns.from, rows.top,

@@ -34,13 +34,11 @@ class TLabel : public TControl {
     };
     Size measure(std::string_view caption) const;
     void sizeTo(Size extent);
-    Change measureChange(std::string_view caption, bool plain, int widthBefore);
+    Change measureChange(std::string_view caption, int widthBefore);
     int measureAdvanceOfCaption(std::size_t length) const;
     std::optional<ChangedColumns> inkColumns(const TextSpan& ink, int widest) const;
     std::string caption_;
     FontRequest font_;
-    // Whether the caption is all printable ASCII, whose changes may spare some columns.
-    bool plain_ = true;
     KeptAdvances kept_;
 };
 
