@@ -33,7 +33,16 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-Rect intersect(const Rect& a, const Rect& b);
+// Inline: every paint meets each control with each changed rectangle, and every change of a
+// caption unites its old and new rectangles.
+inline Rect intersect(const Rect& a, const Rect& b) {
+    const int l = std::max(a.left, b.left);
+    const int t = std::max(a.top, b.top);
+    const int r = std::min(a.right(), b.right());
+    const int btm = std::min(a.bottom(), b.bottom());
+    if (r <= l || btm <= t) return {};
+    return {l, t, r - l, btm - t};
+}
 inline Rect unite(const Rect& a, const Rect& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
