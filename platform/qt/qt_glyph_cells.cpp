@@ -223,20 +223,19 @@ void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& imag
                              key.area.height());
 }
 
-// Glyphs past `count` are not part of a key: they are never drawn.
-bool sameKey(const CellKey& a, const CellKey& b) {
-    if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
-    for (std::size_t i = 0; i < a.count; ++i)
-        if (!(a.glyphs[i] == b.glyphs[i])) return false;
-    return true;
-}
-
 std::uint64_t packed(int high, int low) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
            static_cast<std::uint32_t>(low);
 }
 
 }  // namespace
+
+bool operator==(const CellKey& a, const CellKey& b) {
+    if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
+    for (std::size_t i = 0; i < a.count; ++i)
+        if (!(a.glyphs[i] == b.glyphs[i])) return false;
+    return true;
+}
 
 // Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
 // differ in one part never meet; splitmix64's finaliser then brings every bit down to the low
@@ -255,26 +254,25 @@ std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
     return hash ^ (hash >> 31);
 }
 
-bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
+bool QtGlyphCells::copyKept(const CellKey& key, CellImage& image) {
     const std::uint64_t hash = hashOf(key);
     const std::size_t first = hash % kSets * kWays;
     for (std::size_t slot = first; slot < first + kWays; ++slot) {
         if (hashes_[slot] != hash) continue;
         const Slot& kept = slots_[slot];
-        if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
+        if (!kept.used || !intact(kept) || !(kept.key == key)) continue;
         const std::uint32_t* pixels = pixelsOf(kept);
         const int width = key.area.width();
         const int height = key.area.height();
-        const qsizetype stride = strideOf(image);
+        const qsizetype stride = image.stride();
         // Every row compared before any is written: a cell whose last row differs is drawn,
         // not copied over half-way.
         const RowSteps& steps = stepsFor(width);
-        const auto* shown = reinterpret_cast<const std::uint32_t*>(image.constBits());
-        if (!steps.sameRows(keptRows(pixels, key), rowsAt(shown, stride, key.area), width, height))
+        if (!steps.sameRows(keptRows(pixels, key), rowsAt(image.shown(), stride, key.area), width,
+                            height))
             continue;
-        auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-        steps.copyRows(rowsAt(bits, stride, key.area), keptRows(pixels + cellPixels(key), key),
-                       width, height);
+        steps.copyRows(rowsAt(image.writable(), stride, key.area),
+                       keptRows(pixels + cellPixels(key), key), width, height);
         ++copied_;
         return true;
     }

@@ -21,14 +21,42 @@ struct PlacedGlyph {
 
 // What decides a cell's pixels once text is drawn over it: where it is, its size, the pen, and
 // every glyph whose ink reaches into it, in drawing order, the first `count` of `glyphs` (the
-// pixels under it are compared as they are).
+// pixels under it are compared as they are). Glyphs past `count` are no part of the key: they
+// are never drawn, and a key may be written over an older one without clearing them.
 struct CellKey {
     static constexpr std::size_t kMaxGlyphs = 6;
     QRect area;
     QRgb pen = 0;
     std::array<PlacedGlyph, kMaxGlyphs> glyphs{};
     std::size_t count = 0;
-    friend bool operator==(const CellKey&, const CellKey&) = default;
+    friend bool operator==(const CellKey& a, const CellKey& b);
+};
+
+// A 32-bit image's pixels as cells read and write them, found once for all the cells of a
+// drawing: each QImage::bits() is a call that also checks whether the image is shared, dearer
+// than copying a short row. The image is made writable only when a cell is first copied into it.
+class CellImage {
+  public:
+    explicit CellImage(QImage& image)
+        : image_(image),
+          shown_(reinterpret_cast<const std::uint32_t*>(image.constBits())),
+          stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t))) {}
+    const std::uint32_t* shown() const { return shown_; }
+    std::uint32_t* writable() {
+        if (!writable_) {
+            writable_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+            shown_ = writable_;
+        }
+        return writable_;
+    }
+    // Pixels from one line to the next.
+    qsizetype stride() const { return stride_; }
+
+  private:
+    QImage& image_;
+    const std::uint32_t* shown_;
+    std::uint32_t* writable_ = nullptr;
+    qsizetype stride_;
 };
 
 // Cells of text as the painter drew them, by what was under them and what was drawn: copying a
@@ -46,7 +74,11 @@ class QtGlyphCells {
                key.count <= CellKey::kMaxGlyphs;
     }
     // Copies the cell into `image` when one was kept for this key over the pixels there now.
-    bool copyKept(const CellKey& key, QImage& image);
+    bool copyKept(const CellKey& key, CellImage& image);
+    bool copyKept(const CellKey& key, QImage& image) {
+        CellImage pixels(image);
+        return copyKept(key, pixels);
+    }
     // Takes the pixels under a cell that is about to be drawn; `keepDrawn` then takes what the
     // painter made of them.
     void takeBackground(const CellKey& key, const QImage& image);

@@ -229,8 +229,9 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
     const QRgb penRgba = pen ? pen->rgba() : painter.pen().color().rgba();
     if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
     QRegion missed;
+    CellImage pixels(*image);
     for (const CellKey& key : cellKeys_) {
-        if (cells_.copyKept(key, *image)) continue;
+        if (cells_.copyKept(key, pixels)) continue;
         cells_.takeBackground(key, *image);
         missed += key.area;
     }
