@@ -223,6 +223,14 @@ void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& imag
                              key.area.height());
 }
 
+// Inline where a look-up compares keys.
+bool sameKey(const CellKey& a, const CellKey& b) {
+    if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
+    for (std::size_t i = 0; i < a.count; ++i)
+        if (!(a.glyphs[i] == b.glyphs[i])) return false;
+    return true;
+}
+
 std::uint64_t packed(int high, int low) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32 |
            static_cast<std::uint32_t>(low);
@@ -231,15 +239,12 @@ std::uint64_t packed(int high, int low) {
 }  // namespace
 
 bool operator==(const CellKey& a, const CellKey& b) {
-    if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
-    for (std::size_t i = 0; i < a.count; ++i)
-        if (!(a.glyphs[i] == b.glyphs[i])) return false;
-    return true;
+    return sameKey(a, b);
 }
 
 // Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
-// differ in one part never meet; splitmix64's finaliser then brings every bit down to the low
-// bits that pick a set.
+// differ in one part never meet. A product's high bits depend on every bit of what was
+// multiplied: they pick the set.
 std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
     std::uint64_t hash = (packed(key.area.x(), key.area.y()) ^ kOdd) * kOdd;
@@ -249,18 +254,16 @@ std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
         hash = (hash ^ packed(static_cast<int>(key.glyphs[i].glyph),
                               key.glyphs[i].x64 * 4099 + key.glyphs[i].y64)) *
                kOdd;
-    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebULL;
-    return hash ^ (hash >> 31);
+    return hash;
 }
 
 bool QtGlyphCells::copyKept(const CellKey& key, CellImage& image) {
     const std::uint64_t hash = hashOf(key);
-    const std::size_t first = hash % kSets * kWays;
+    const std::size_t first = setOf(hash) * kWays;
     for (std::size_t slot = first; slot < first + kWays; ++slot) {
         if (hashes_[slot] != hash) continue;
         const Slot& kept = slots_[slot];
-        if (!kept.used || !intact(kept) || !(kept.key == key)) continue;
+        if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
         const std::uint32_t* pixels = pixelsOf(kept);
         const int width = key.area.width();
         const int height = key.area.height();
@@ -281,7 +284,7 @@ bool QtGlyphCells::copyKept(const CellKey& key, CellImage& image) {
 
 void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
     const std::uint64_t hash = hashOf(key);
-    const std::size_t set = hash % kSets;
+    const std::size_t set = setOf(hash);
     const std::size_t slot = set * kWays + nextWay_[set];
     nextWay_[set] = static_cast<std::uint8_t>((nextWay_[set] + 1) % kWays);
     Slot& taken = slots_[slot];

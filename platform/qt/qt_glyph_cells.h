@@ -87,7 +87,8 @@ class QtGlyphCells {
     std::size_t copied() const { return copied_; }
 
   private:
-    static constexpr std::size_t kSets = 512;
+    static constexpr int kSetBits = 9;
+    static constexpr std::size_t kSets = std::size_t{1} << kSetBits;
     static constexpr std::size_t kWays = 4;
     // A ring: each cell taken is written after the one before, so the oldest pixels are the
     // ones written over. Room for the cells of several captions' worth of changing digits; at
@@ -101,8 +102,9 @@ class QtGlyphCells {
         bool used = false;
         std::uint64_t start = 0;
     };
-    // The set is the hash's low bits; the whole hash is kept beside the slot.
+    // The set is the hash's high bits; the whole hash is kept beside the slot.
     static std::uint64_t hashOf(const CellKey& key);
+    static std::size_t setOf(std::uint64_t hash) { return hash >> (64 - kSetBits); }
     // Whether nothing written since has reached the slot's pixels.
     bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
     std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
