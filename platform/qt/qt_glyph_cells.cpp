@@ -169,15 +169,25 @@ void copyRowsOf(std::uint32_t* to, qsizetype toStride, const std::uint32_t* from
     for (int n = 0; n < height; ++n, to += toStride, from += fromStride) Row::copy(to, from, width);
 }
 
+// A kept cell, its background then its drawn pixels from `kept`, copied into `image` at `area`
+// if the background is what lies there: every row compared before any is written, so a cell
+// whose last row differs is drawn, not copied over half-way.
+template <typename Row>
+bool copyOverSame(const std::uint32_t* kept, CellImage& image, const QRect& area) {
+    const int width = area.width();
+    const int height = area.height();
+    const qsizetype stride = image.stride();
+    const qsizetype at = area.y() * stride + area.x();
+    if (!sameRowsOf<Row>(kept, width, image.shown() + at, stride, width, height)) return false;
+    copyRowsOf<Row>(image.writable() + at, stride, kept + width * height, width, width, height);
+    return true;
+}
+
 // How a cell's rows of one width are compared and copied.
 struct RowSteps {
-    bool (*same)(const std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
+    bool (*copyOverSame)(const std::uint32_t*, CellImage&, const QRect&);
     void (*copy)(std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
 
-    bool sameRows(CellRows<const std::uint32_t> a, CellRows<const std::uint32_t> b, int width,
-                  int height) const {
-        return same(a.first, a.stride, b.first, b.stride, width, height);
-    }
     void copyRows(CellRows<std::uint32_t> to, CellRows<const std::uint32_t> from, int width,
                   int height) const {
         copy(to.first, to.stride, from.first, from.stride, width, height);
@@ -185,7 +195,7 @@ struct RowSteps {
 };
 
 template <typename Row>
-constexpr RowSteps kStepsOf{&sameRowsOf<Row>, &copyRowsOf<Row>};
+constexpr RowSteps kStepsOf{&copyOverSame<Row>, &copyRowsOf<Row>};
 
 // The steps of the usual widths unrolled.
 template <int kWidth>
@@ -236,16 +246,10 @@ std::uint64_t packed(int high, int low) {
            static_cast<std::uint32_t>(low);
 }
 
-}  // namespace
-
-bool operator==(const CellKey& a, const CellKey& b) {
-    return sameKey(a, b);
-}
-
 // Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
 // differ in one part never meet. A product's high bits depend on every bit of what was
 // multiplied: they pick the set.
-std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
+std::uint64_t hashOf(const CellKey& key) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
     std::uint64_t hash = (packed(key.area.x(), key.area.y()) ^ kOdd) * kOdd;
     hash = (hash ^ packed(key.area.width(), key.area.height())) * kOdd;
@@ -257,25 +261,31 @@ std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
     return hash;
 }
 
-bool QtGlyphCells::copyKept(const CellKey& key, CellImage& image) {
-    const std::uint64_t hash = hashOf(key);
+}  // namespace
+
+bool operator==(const CellKey& a, const CellKey& b) {
+    return sameKey(a, b);
+}
+
+void QtGlyphCells::copyKept(std::span<const CellKey> keys, CellImage& image,
+                            std::vector<std::size_t>& missed) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!copyKept(keys[i], hashOf(keys[i]), image)) missed.push_back(i);
+    }
+}
+
+bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
+    CellImage pixels(image);
+    return copyKept(key, hashOf(key), pixels);
+}
+
+bool QtGlyphCells::copyKept(const CellKey& key, std::uint64_t hash, CellImage& image) {
     const std::size_t first = setOf(hash) * kWays;
     for (std::size_t slot = first; slot < first + kWays; ++slot) {
         if (hashes_[slot] != hash) continue;
         const Slot& kept = slots_[slot];
         if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
-        const std::uint32_t* pixels = pixelsOf(kept);
-        const int width = key.area.width();
-        const int height = key.area.height();
-        const qsizetype stride = image.stride();
-        // Every row compared before any is written: a cell whose last row differs is drawn,
-        // not copied over half-way.
-        const RowSteps& steps = stepsFor(width);
-        if (!steps.sameRows(keptRows(pixels, key), rowsAt(image.shown(), stride, key.area), width,
-                            height))
-            continue;
-        steps.copyRows(rowsAt(image.writable(), stride, key.area),
-                       keptRows(pixels + cellPixels(key), key), width, height);
+        if (!stepsFor(key.area.width()).copyOverSame(pixelsOf(kept), image, key.area)) continue;
         ++copied_;
         return true;
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qm {
@@ -74,11 +75,11 @@ class QtGlyphCells {
                key.count <= CellKey::kMaxGlyphs;
     }
     // Copies the cell into `image` when one was kept for this key over the pixels there now.
-    bool copyKept(const CellKey& key, CellImage& image);
-    bool copyKept(const CellKey& key, QImage& image) {
-        CellImage pixels(image);
-        return copyKept(key, pixels);
-    }
+    bool copyKept(const CellKey& key, QImage& image);
+    // The same for each of `keys`, in one call: the index of each one not copied is added to
+    // `missed`.
+    void copyKept(std::span<const CellKey> keys, CellImage& image,
+                  std::vector<std::size_t>& missed);
     // Takes the pixels under a cell that is about to be drawn; `keepDrawn` then takes what the
     // painter made of them.
     void takeBackground(const CellKey& key, const QImage& image);
@@ -102,12 +103,12 @@ class QtGlyphCells {
         bool used = false;
         std::uint64_t start = 0;
     };
-    // The set is the hash's high bits; the whole hash is kept beside the slot.
-    static std::uint64_t hashOf(const CellKey& key);
+    // The set is the hash of the key's high bits; the whole hash is kept beside the slot.
     static std::size_t setOf(std::uint64_t hash) { return hash >> (64 - kSetBits); }
     // Whether nothing written since has reached the slot's pixels.
     bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
     std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
+    bool copyKept(const CellKey& key, std::uint64_t hash, CellImage& image);
 
     std::vector<Slot> slots_ = std::vector<Slot>(kSets * kWays);
     // Each slot's key hash, a set's side by side: a look-up reads them before any key.

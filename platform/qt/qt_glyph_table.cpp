@@ -257,10 +257,12 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
     if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
     QRegion missed;
     CellImage pixels(*image);
-    for (const CellKey& key : std::span(cellKeys_.data(), keyCount_)) {
-        if (cells_.copyKept(key, pixels)) continue;
-        cells_.takeBackground(key, *image);
-        missed += key.area;
+    const std::span<const CellKey> keys(cellKeys_.data(), keyCount_);
+    missedKeys_.clear();
+    cells_.copyKept(keys, pixels, missedKeys_);
+    for (const std::size_t k : missedKeys_) {
+        cells_.takeBackground(keys[k], *image);
+        missed += keys[k].area;
     }
     if (missed.isEmpty()) return true;
     // Only the glyphs that reach into a cell to draw, clipped to those cells.

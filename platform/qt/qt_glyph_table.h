@@ -132,6 +132,8 @@ class QtGlyphTable {
     // the one there before.
     std::vector<CellKey> cellKeys_;
     std::size_t keyCount_ = 0;
+    // The cells of a drawing that were not copied, by index.
+    std::vector<std::size_t> missedKeys_;
     QtGlyphCells cells_;
     QGlyphRun run_;
 };
