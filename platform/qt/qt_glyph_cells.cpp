@@ -270,26 +270,29 @@ bool operator==(const CellKey& a, const CellKey& b) {
 void QtGlyphCells::copyKept(std::span<const CellKey> keys, CellImage& image,
                             std::vector<std::size_t>& missed) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!copyKept(keys[i], hashOf(keys[i]), image)) missed.push_back(i);
+        const CellKey& key = keys[i];
+        const std::uint64_t hash = hashOf(key);
+        const std::size_t first = setOf(hash) * kWays;
+        std::size_t slot = first;
+        for (; slot < first + kWays; ++slot) {
+            if (hashes_[slot] != hash) continue;
+            const Slot& kept = slots_[slot];
+            if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
+            if (stepsFor(key.area.width()).copyOverSame(pixelsOf(kept), image, key.area)) break;
+        }
+        if (slot == first + kWays) {
+            missed.push_back(i);
+        } else {
+            ++copied_;
+        }
     }
 }
 
 bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
     CellImage pixels(image);
-    return copyKept(key, hashOf(key), pixels);
-}
-
-bool QtGlyphCells::copyKept(const CellKey& key, std::uint64_t hash, CellImage& image) {
-    const std::size_t first = setOf(hash) * kWays;
-    for (std::size_t slot = first; slot < first + kWays; ++slot) {
-        if (hashes_[slot] != hash) continue;
-        const Slot& kept = slots_[slot];
-        if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
-        if (!stepsFor(key.area.width()).copyOverSame(pixelsOf(kept), image, key.area)) continue;
-        ++copied_;
-        return true;
-    }
-    return false;
+    std::vector<std::size_t> missed;
+    copyKept(std::span(&key, 1), pixels, missed);
+    return missed.empty();
 }
 
 void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {

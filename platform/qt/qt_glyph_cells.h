@@ -108,7 +108,6 @@ class QtGlyphCells {
     // Whether nothing written since has reached the slot's pixels.
     bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
     std::uint32_t* pixelsOf(const Slot& slot) { return store_.data() + slot.start % kStorePixels; }
-    bool copyKept(const CellKey& key, std::uint64_t hash, CellImage& image);
 
     std::vector<Slot> slots_ = std::vector<Slot>(kSets * kWays);
     // Each slot's key hash, a set's side by side: a look-up reads them before any key.
