@@ -25,6 +25,19 @@ int floorDiv64(int value64) {
     return value64 >> 6;
 }
 
+// Whether `x` is a whole pixel, well inside the range of an int: std::floor is a call.
+bool wholePixel(qreal x) {
+    return std::abs(x) <= (1 << 24) && x == static_cast<qreal>(static_cast<int>(x));
+}
+
+// What `clip & bounds` gives, without its call, for a clip that is a plain rectangle.
+QRect within(const QRect& clip, const QRect& bounds) {
+    if (!clip.isValid()) return clip & bounds;
+    return QRect(
+        QPoint(std::max(clip.left(), bounds.left()), std::max(clip.top(), bounds.top())),
+        QPoint(std::min(clip.right(), bounds.right()), std::min(clip.bottom(), bounds.bottom())));
+}
+
 int toFixed64(qreal pixels) {
     return static_cast<int>(std::lround(pixels * 64));
 }
@@ -184,7 +197,7 @@ bool QtGlyphTable::place(std::string_view text, Visible visible) {
 // pixel, which a double holds exactly.
 bool QtGlyphTable::placeVisible(QPointF origin, std::string_view text, TextColumns visible) {
     const qreal x = origin.x();
-    if (x != std::floor(x) || std::abs(x) > (1 << 24)) {
+    if (!wholePixel(x)) {
         return place(text, [&](int pen64, unsigned char c) {
             const qreal at = x + pen64 / 64.0;
             return at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to;
@@ -250,9 +263,8 @@ QImage* plainImage(QPainter& painter, bool penGiven) {
 bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& clip,
                              const QColor* pen) {
     QImage* image = plainImage(painter, pen != nullptr);
-    if (!image || origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y()))
-        return false;
-    const QRect area = clip & image->rect();
+    if (!image || !wholePixel(origin.x()) || !wholePixel(origin.y())) return false;
+    const QRect area = within(clip, image->rect());
     const QRgb penRgba = pen ? pen->rgba() : painter.pen().color().rgba();
     if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
     QRegion missed;
