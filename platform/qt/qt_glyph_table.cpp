@@ -267,16 +267,16 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
     const QRect area = within(clip, image->rect());
     const QRgb penRgba = pen ? pen->rgba() : painter.pen().color().rgba();
     if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
-    QRegion missed;
     CellImage pixels(*image);
     const std::span<const CellKey> keys(cellKeys_.data(), keyCount_);
     missedKeys_.clear();
     cells_.copyKept(keys, pixels, missedKeys_);
+    if (missedKeys_.empty()) return true;
+    QRegion missed;
     for (const std::size_t k : missedKeys_) {
         cells_.takeBackground(keys[k], *image);
         missed += keys[k].area;
     }
-    if (missed.isEmpty()) return true;
     // Only the glyphs that reach into a cell to draw, clipped to those cells.
     glyphs_.clear();
     positions_.clear();
