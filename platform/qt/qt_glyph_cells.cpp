@@ -233,7 +233,7 @@ void copyFromImage(std::uint32_t* pixels, const CellKey& key, const QImage& imag
                              key.area.height());
 }
 
-// Inline where a look-up compares keys.
+// Glyphs past `count` are not part of a key: they are never drawn.
 bool sameKey(const CellKey& a, const CellKey& b) {
     if (a.area != b.area || a.pen != b.pen || a.count != b.count) return false;
     for (std::size_t i = 0; i < a.count; ++i)
