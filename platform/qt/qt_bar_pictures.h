@@ -15,11 +15,8 @@ namespace qm {
 // when the fill moves back and forth by a pixel.
 class QtBarPictures {
   public:
-    // The picture of `option` as the widget's style draws it, at the device-pixel ratio.
-    const QImage& picture(const QStyleOptionProgressBar& option, const QWidget& widget,
-                          qreal devicePixelRatio);
-
-  private:
+    // What tells the pictures of one bar apart; the bar's other properties (its text hidden,
+    // its alignment and direction) stay as they were set at its start.
     struct Key {
         const QStyle* style = nullptr;
         int progress = 0;
@@ -31,6 +28,19 @@ class QtBarPictures {
         qreal ratio = 0;
         friend bool operator==(const Key&, const Key&) = default;
     };
+    static Key keyOf(const QStyleOptionProgressBar& option, const QWidget& widget,
+                     qreal devicePixelRatio);
+
+    // The picture kept for `key`, or none.
+    const QImage* kept(const Key& key) const;
+    // The picture of `option` (whose key is `key`) as the widget's style draws it, kept.
+    const QImage& draw(const Key& key, const QStyleOptionProgressBar& option,
+                       const QWidget& widget);
+    // Either of the two.
+    const QImage& picture(const QStyleOptionProgressBar& option, const QWidget& widget,
+                          qreal devicePixelRatio);
+
+  private:
     struct Entry {
         Key key;
         QImage image;

@@ -29,6 +29,10 @@ class QtBitmaps {
             return std::hash<const void*>()(key.first) ^ std::hash<qreal>()(key.second);
         }
     };
+    // The last picture asked for: a frame asks for the skin under each of its areas.
+    const Bitmap* lastPicture_ = nullptr;
+    qreal lastRatio_ = 0;
+    const Entry* last_ = nullptr;
     ScaledPictures drawn_;
     std::unordered_map<std::pair<const Bitmap*, qreal>, Entry, KeyHash> images_;
 };

@@ -9,7 +9,7 @@ namespace qm {
 QtCanvas::QtCanvas(QPainter& painter, QtFonts& fonts, QtBitmaps& bitmaps)
     : painter_(painter), fonts_(fonts), bitmaps_(bitmaps) {
     if (painter_.hasClipping()) return;
-    plain_ = plainImageOf(painter_);
+    plain_ = plainDevice();
     if (plain_) clip_ = plain_->rect();
 }
 
@@ -21,7 +21,8 @@ void QtCanvas::flushFill() {
 void QtCanvas::fillRect(const Rect& area, Rgb color) {
     flushFill();
     if (plain_) {
-        fill_ = Fill{toQRect(area) & clip_ & plain_->rect(), toQColor(color).rgb()};
+        fill_ =
+            Fill{meet(meet(toQRect(area), clip_), plain_->rect()), qRgb(color.r, color.g, color.b)};
         return;
     }
     painting().fillRect(toQRect(area), toQColor(color));
@@ -31,12 +32,13 @@ void QtCanvas::drawBitmap(const Bitmap& picture, Point at, const Rect& clip) {
     const Rect shown = intersect(clip, {at.x, at.y, picture.width, picture.height});
     if (shown.empty()) return;
     // On a high-density screen the image holds the picture drawn for the device's pixels, and
-    // its source rectangle is in those pixels.
-    const qreal ratio = painter_.device()->devicePixelRatioF();
+    // its source rectangle is in those pixels. A plain image is one pixel a pixel.
+    const qreal ratio = plain_ ? 1.0 : painter_.device()->devicePixelRatioF();
     const QImage& image = bitmaps_.image(picture, ratio);
-    if (plain_ && copiesPlainly(image) && image.size() == QSize(picture.width, picture.height)) {
-        const QRect target = toQRect(shown) & clip_ & plain_->rect();
-        if (fill_ && target.contains(fill_->area)) fill_.reset();
+    if (plain_ && copiesPlainly(image) && image.width() == picture.width &&
+        image.height() == picture.height) {
+        const QRect target = meet(meet(toQRect(shown), clip_), plain_->rect());
+        if (fill_ && holds(target, fill_->area)) fill_.reset();
         flushFill();
         const QRect source(shown.left - at.x, shown.top - at.y, shown.width, shown.height);
         return copyPixels(*plain_, toQRect(shown).topLeft(), image, source, clip_);
@@ -66,9 +68,14 @@ void QtCanvas::clipTo(const QRect& dirty) {
     visible_ = {dirty.left(), dirty.left() + dirty.width()};
     clip_ = dirty;
     clipSet_ = true;
-    plain_ = plainImageOf(painter_);
+    plain_ = plainDevice();
     painterClipped_ = false;
     if (!plain_) painting();
+}
+
+QImage* QtCanvas::plainDevice() {
+    if (!plainDevice_) plainDevice_ = plainImageOf(painter_);
+    return *plainDevice_;
 }
 
 QPainter& QtCanvas::painting() {

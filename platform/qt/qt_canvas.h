@@ -33,12 +33,16 @@ class QtCanvas final : public Canvas {
 
   private:
     void flushFill();
+    QImage* plainDevice();
     QPainter& painting();
 
     QPainter& painter_;
     // The painter's image while opaque fills and copies can write its pixels directly, inside
     // `clip_`, the painter's clip: a paint of a few changed columns is mostly those.
     QImage* plain_ = nullptr;
+    // Whether the painter draws plainly, asked once: its device and state stay as they are
+    // while the canvas draws.
+    std::optional<QImage*> plainDevice_;
     TextColumns visible_;
     QRect clip_;
     bool clipSet_ = false;

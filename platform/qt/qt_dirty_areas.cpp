@@ -1,16 +1,18 @@
 #include "platform/qt/qt_dirty_areas.h"
 
+#include "platform/qt/qt_geometry.h"
+
 namespace qm {
 
 void QtDirtyAreas::add(QRect area) {
     if (area.isEmpty()) return;
     // A merged rectangle may reach others that the first did not: look again until none does.
     for (auto it = areas_.begin(); it != areas_.end();) {
-        if (!it->intersects(area)) {
+        if (!overlap(*it, area)) {
             ++it;
             continue;
         }
-        area |= *it;
+        area = bounding(area, *it);
         areas_.erase(it);
         it = areas_.begin();
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/qt/qt_geometry.h"
+
 namespace qm {
 
 QImage* plainImageOf(const QPainter& painter) {
@@ -23,7 +25,7 @@ bool copiesPlainly(const QImage& picture) {
 }
 
 void fillPixels(QImage& image, const QRect& area, QRgb color) {
-    const QRect shown = area & image.rect();
+    const QRect shown = meet(area, image.rect());
     if (shown.isEmpty()) return;
     const qsizetype stride = image.bytesPerLine();
     uchar* row = image.bits() + shown.y() * stride + shown.x() * qsizetype{4};
@@ -34,8 +36,8 @@ void fillPixels(QImage& image, const QRect& area, QRgb color) {
 
 void copyPixels(QImage& image, QPoint to, const QImage& from, QRect source, const QRect& clip) {
     const QPoint shift = to - source.topLeft();
-    source &= from.rect();
-    const QRect target = source.translated(shift) & clip & image.rect();
+    source = meet(source, from.rect());
+    const QRect target = meet(meet(source.translated(shift), clip), image.rect());
     if (target.isEmpty()) return;
     const QPoint start = target.topLeft() - shift;
     const qsizetype toStride = image.bytesPerLine();

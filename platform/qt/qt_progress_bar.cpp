@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionProgressBar>
+#include <cmath>
 #include <utility>
 
 #include "platform/qt/qt_geometry.h"
@@ -46,7 +47,24 @@ int QtProgressBar::pixelsFor(int position) const {
 QRect QtProgressBar::applyPending() {
     if (!pendingFill_) return {};
     const int pixels = *std::exchange(pendingFill_, std::nullopt);
-    return showFilled(pixels) ? geometry() : QRect();
+    return showFilled(pixels) ? changedArea() : QRect();
+}
+
+// The frame paints the new picture where it differs from the one shown; the whole bar when
+// that one is not known.
+QRect QtProgressBar::changedArea() {
+    const QImage& next = currentPicture();
+    const QImage before = std::exchange(shown_, next);
+    if (before.isNull() || before.size() != next.size() ||
+        before.devicePixelRatio() != next.devicePixelRatio())
+        return geometry();
+    const PictureColumns columns = changes_.between(before, next);
+    if (columns.empty()) return {};
+    const qreal ratio = next.devicePixelRatio();
+    const int from = static_cast<int>(std::floor(columns.from / ratio));
+    const int to = static_cast<int>(std::ceil(columns.to / ratio));
+    const QRect bar = geometry();
+    return {bar.left() + from, bar.top(), to - from, bar.height()};
 }
 
 bool QtProgressBar::showFilled(int pixels) {
@@ -67,13 +85,29 @@ void QtProgressBar::showPercent(int percent) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
+// A paint of another picture than the one shown leaves the screen's bar unknown, so the next
+// frame paints all of it.
 const QImage& QtProgressBar::picture() {
+    const QImage& image = currentPicture();
+    if (image.cacheKey() != shown_.cacheKey()) shown_ = QImage();
+    return image;
+}
+
+// The key needs only the widget's state and the fill; the full option (its text formatted from
+// the value, which costs more than the look-up) only for a picture not kept.
+const QImage& QtProgressBar::currentPicture() {
     QStyleOptionProgressBar option;
+    option.initFrom(this);
+    option.minimum = 0;
+    option.maximum = width();
+    option.progress = filled_;
+    const QtBarPictures::Key key = QtBarPictures::keyOf(option, *this, devicePixelRatioF());
+    if (const QImage* image = pictures_.kept(key)) return *image;
     initStyleOption(&option);
     option.minimum = 0;
     option.maximum = width();
     option.progress = filled_;
-    return pictures_.picture(option, *this, devicePixelRatioF());
+    return pictures_.draw(key, option, *this);
 }
 
 void QtProgressBar::paintEvent(QPaintEvent*) {

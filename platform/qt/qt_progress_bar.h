@@ -6,6 +6,7 @@
 #include "platform/port/backend.h"
 #include "platform/qt/qt_bar_pictures.h"
 #include "platform/qt/qt_frame_pacer.h"
+#include "platform/qt/qt_picture_changes.h"
 
 namespace qm {
 
@@ -16,7 +17,8 @@ class QtHints;
 // It shows the range and position it is given as a fill in pixels of its width. A new fill is
 // held until the window's next frame takes it (it is a pending change of the frame pacer):
 // QProgressBar's own value repaints only once it has moved by a chunk's width (9 pixels in
-// most styles), and a new position that fills as many pixels costs nothing. Its value is the
+// most styles), and a new position that fills as many pixels costs nothing. A frame paints
+// only the columns in which the new picture differs from the one on screen. Its value is the
 // share in percent, for screen readers only.
 class QtProgressBar final : public QProgressBar, public QtPendingChange {
   public:
@@ -32,7 +34,7 @@ class QtProgressBar final : public QProgressBar, public QtPendingChange {
     // The value screen readers hear, in percent; Qt announces it.
     void showPercent(int percent);
 
-    // The bar as it paints itself now, at the window's device-pixel ratio.
+    // The bar as it paints itself now, at the window's device-pixel ratio, for a paint.
     const QImage& picture();
 
     bool hasPending() const override { return pendingFill_.has_value(); }
@@ -48,6 +50,8 @@ class QtProgressBar final : public QProgressBar, public QtPendingChange {
 
   private:
     int pixelsFor(int position) const;
+    const QImage& currentPicture();
+    QRect changedArea();
 
     WindowSink& sink_;
     QtHints& hints_;
@@ -56,6 +60,9 @@ class QtProgressBar final : public QProgressBar, public QtPendingChange {
     int filled_ = 0;
     std::optional<int> pendingFill_;
     QtBarPictures pictures_;
+    // The picture the last frame showed, while every paint since drew it; none when unknown.
+    QImage shown_;
+    QtPictureChanges changes_;
 };
 
 }  // namespace qm

@@ -16,7 +16,7 @@ bool QtSpanRenderer::present(const std::vector<QRect>& dirty) {
     const QRect whole = window_.rect();
     const auto shown = drawn_ ? std::span<const QRect>(dirty) : std::span<const QRect>(&whole, 1);
     if (!painter_) painter_.emplace(&panel_);
-    for (const QRect& area : shown) paint_(*painter_, area);
+    paint_(*painter_, shown);
     drawn_ = true;
     for (const QRect& area : shown) put_.put(panel_, toDevice(area));
     put_.flush();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/qt/qt_frame_pacer.h"
@@ -23,9 +24,9 @@ namespace qm {
 // screen, a fractional ratio, pixels of another layout) the window is repainted as usual.
 class QtSpanRenderer final : public QtFramePresenter {
   public:
-    // Draws the window's content inside `area` (logical pixels) as its paint does, children
-    // included.
-    using Paint = std::function<void(QPainter& painter, const QRect& area)>;
+    // Draws the window's content inside each of `areas` (logical pixels) as its paint does,
+    // children included.
+    using Paint = std::function<void(QPainter& painter, std::span<const QRect> areas)>;
 
     QtSpanRenderer(QWidget& window, Paint paint) : window_(window), paint_(std::move(paint)) {}
 

@@ -245,13 +245,15 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // As a repaint draws it: the window, then the bar over it.
-void QtWindow::paintPanel(QPainter& painter, const QRect& area) {
+void QtWindow::paintPanel(QPainter& painter, std::span<const QRect> areas) {
     QtCanvas canvas(painter, fonts_, bitmaps_);
-    canvas.clipTo(area);
     canvas.copyTextCells();
-    sink_.paint(canvas, toRect(area));
-    if (bar_ && bar_->isVisible() && bar_->geometry().intersects(area))
-        canvas.drawImage(bar_->geometry().topLeft(), bar_->picture());
+    for (const QRect& area : areas) {
+        canvas.clipTo(area);
+        sink_.paint(canvas, toRect(area));
+        if (bar_ && bar_->isVisible() && bar_->geometry().intersects(area))
+            canvas.drawImage(bar_->geometry().topLeft(), bar_->picture());
+    }
 }
 
 // Each rectangle of the region on its own, so that a label outside every changed rectangle is

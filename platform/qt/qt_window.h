@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <chrono>
 #include <optional>
+#include <span>
 
 #include "platform/port/backend.h"
 #include "platform/qt/qt_bitmaps.h"
@@ -63,7 +64,7 @@ class QtWindow final : public QWidget {
     void followDevicePixelRatio();
     QImage renderContent(qreal devicePixelRatio);
     // The content inside `area` as the window and the bar paint it.
-    void paintPanel(QPainter& painter, const QRect& area);
+    void paintPanel(QPainter& painter, std::span<const QRect> areas);
     // An event's position, with the device pixel it lies on at the window's pixel ratio.
     ClientPoint clientPointAt(const QPointF& position) const;
     bool overVisiblePart(const ClientPoint& client) const;
@@ -78,8 +79,9 @@ class QtWindow final : public QWidget {
     QtProgressBar* bar_ = nullptr;
     QtHints hints_{sink_};
     QtFramePacer pacer_{*this, &std::chrono::steady_clock::now};
-    QtSpanRenderer spans_{
-        *this, [this](QPainter& painter, const QRect& area) { paintPanel(painter, area); }};
+    QtSpanRenderer spans_{*this, [this](QPainter& painter, std::span<const QRect> areas) {
+                              paintPanel(painter, areas);
+                          }};
     std::optional<Rgb> key_;
     bool shaped_ = false;
     // The device-pixel ratio the shape was cut for, and the shape in device pixels at a ratio

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/qt_geometry.h"
 #include "platform/qt/qt_x11_display.h"
 
 namespace qm {
@@ -78,7 +79,7 @@ void QtX11ImagePut::close() {
 
 // Rows of the area in bands that each fit one request.
 void QtX11ImagePut::put(const QImage& image, const QRect& area) {
-    const QRect clipped = area & image.rect();
+    const QRect clipped = meet(area, image.rect());
     if (clipped.isEmpty()) return;
     const auto width = static_cast<std::size_t>(clipped.width());
     const std::size_t bandRows =

@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegion>
 #include <QWidget>
+#include <vector>
 
 #include "platform/port/testing/recording_sink.h"
+#include "platform/qt/qt_picture_changes.h"
 #include "platform/qt/qt_progress_bar.h"
 #include "platform/qt/qt_tooltips.h"
 
@@ -72,6 +75,90 @@ TEST(QtBarPictures, EveryFillLooksAsTheStyleDrawsItGoingUpAndBackDown) {
     const QImage five = rendered(bar);
     bar.showFilled(6);
     EXPECT_FALSE(five == rendered(bar));
+}
+
+// The pixels in which two renderings differ, in the bar's own coordinates.
+QRegion differing(const QImage& a, const QImage& b) {
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) region += QRect(x, y, 1, 1);
+    return region;
+}
+
+TEST(QtBarPictures, AFramePaintsEveryColumnThatTheNewFillChangesAndLittleMore) {
+    RecordingSink sink;
+    QWidget window;
+    QtHints hints(sink);
+    const QPoint at(10, 5);
+    QtProgressBar bar(sink, hints, window, {at.x(), at.y(), kWidth, kHeight});
+    bar.setBarRange(0, kWidth);
+    ASSERT_TRUE(bar.setBarPosition(40));
+    EXPECT_EQ(bar.applyPending(), bar.geometry()) << "the first frame knows no picture shown";
+    struct Step {
+        int fill;
+        int widest;
+    };
+    // Back and forth, so that kept answers are used too; the widest band a move may take.
+    const Step steps[] = {{41, 12},  {40, 12},    {41, 12}, {120, kWidth},    {119, 12},
+                          {120, 12}, {0, kWidth}, {1, 12},  {kWidth, kWidth}, {kWidth - 1, 12}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE("filled " + std::to_string(step.fill));
+        const QImage before = rendered(bar);
+        ASSERT_TRUE(bar.setBarPosition(step.fill));
+        const QRect area = bar.applyPending().translated(-at);
+        const QRegion changed = differing(before, rendered(bar));
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.subtracted(QRegion(area)), QRegion()) << "a changed pixel left out";
+        EXPECT_EQ(area.top(), 0);
+        EXPECT_EQ(area.height(), kHeight);
+        EXPECT_LE(area.width(), step.widest);
+    }
+}
+
+TEST(QtBarPictures, APaintOfAnotherPictureThanTheShownOneMakesTheNextFramePaintAll) {
+    RecordingSink sink;
+    QWidget window;
+    QtHints hints(sink);
+    QtProgressBar bar(sink, hints, window, {0, 0, kWidth, kHeight});
+    bar.setBarRange(0, kWidth);
+    bar.setBarPosition(50);
+    bar.applyPending();
+    bar.setBarPosition(51);
+    EXPECT_LT(bar.applyPending().width(), kWidth);
+    // Disabled, the bar paints another picture at the same fill, outside any frame.
+    bar.setEnabled(false);
+    const QImage disabled = rendered(bar);
+    bar.setEnabled(true);
+    ASSERT_FALSE(disabled == rendered(bar)) << "the style draws a disabled bar alike";
+    bar.setBarPosition(52);
+    EXPECT_EQ(bar.applyPending(), bar.geometry());
+}
+
+TEST(QtBarPictures, ColumnsOfTwoPicturesAreThoseOfTheirDifferingPixels) {
+    QImage base(9, 3, QImage::Format_ARGB32_Premultiplied);
+    base.fill(0xff102030);
+    struct Case {
+        std::vector<QPoint> changed;
+        PictureColumns columns;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{0, 0}}, {0, 1}},
+        {{{8, 2}}, {8, 9}},
+        {{{4, 1}}, {4, 5}},
+        {{{3, 0}, {5, 2}}, {3, 6}},
+        {{{6, 0}, {2, 2}}, {2, 7}},
+        {{{1, 1}, {7, 1}}, {1, 8}},
+        {{{0, 2}, {8, 0}}, {0, 9}},
+        {{{4, 0}, {3, 1}, {5, 2}}, {3, 6}},
+    };
+    for (const Case& c : cases) {
+        QImage other = base.copy();
+        for (const QPoint& p : c.changed) other.setPixel(p, 0xff102031);
+        EXPECT_EQ(differingColumns(base, other), c.columns) << c.changed.size() << " changed";
+        EXPECT_EQ(differingColumns(other, base), c.columns);
+    }
 }
 
 }  // namespace
