@@ -23,11 +23,23 @@ void TLabel::sizeTo(Size extent) {
 
 ChangedColumns TLabel::columnsChangedBy(std::string_view caption, int widest) const {
     Backend& backend = Parent()->backend();
+    if (const auto ink = inkChangedBy(backend, caption, widest)) return *ink;
     const auto widths64 = [&](std::string_view text, std::span<const std::size_t> lengths,
                               std::span<int> widths) {
         backend.textAdvances64(font_, text, lengths, widths);
     };
     return changedColumnsOf(widths64, font_, caption_, caption, widest);
+}
+
+// Where the backend knows every glyph's ink, only that of the glyphs that change; that stays
+// inside the columns the margin gives, which the label's paint goes by.
+std::optional<ChangedColumns> TLabel::inkChangedBy(Backend& backend, std::string_view caption,
+                                                   int widest) const {
+    const std::optional<TextSpan> ink = backend.textInkChange(font_, caption_, caption);
+    if (!ink) return std::nullopt;
+    const int margin = caption_change::inkMargin(font_);
+    if (ink->from < -margin || ink->to > widest + margin) return std::nullopt;
+    return ChangedColumns{ink->from, ink->to};
 }
 
 // The new caption is measured once, for its rectangle and for the columns it changes.

@@ -30,6 +30,8 @@ class TLabel : public TControl {
     Size measure(std::string_view caption) const;
     void sizeTo(Size extent);
     ChangedColumns columnsChangedBy(std::string_view caption, int widest) const;
+    std::optional<ChangedColumns> inkChangedBy(Backend& backend, std::string_view caption,
+                                               int widest) const;
     std::string caption_;
     FontRequest font_;
 };

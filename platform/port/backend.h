@@ -113,6 +113,12 @@ class Backend {
         for (std::size_t i = 0; i < lengths.size(); ++i)
             widths64[i] = textAdvance64(font, utf8.substr(0, lengths[i]));
     }
+    // The columns whose pixels can differ when a line drawn as `before` is drawn as `after`,
+    // where the backend knows where each glyph of both inks; none otherwise.
+    virtual std::optional<TextSpan> textInkChange(const FontRequest&, std::string_view,
+                                                  std::string_view) {
+        return std::nullopt;
+    }
     virtual void setCapture(bool hold) = 0;
     // Where the window manager offers to move the window under the pointer for the program and
     // moves it better than the program can (a compositor seen through XWayland): the distance,

@@ -16,6 +16,13 @@ struct FontRequest {
     friend bool operator==(const FontRequest&, const FontRequest&) = default;
 };
 
+// Columns [from, to) of a line of text, from its left edge.
+struct TextSpan {
+    int from = 0;
+    int to = 0;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
 // Points at 96 pixels per inch, the design resolution.
 inline int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;

@@ -107,6 +107,11 @@ void QtBackend::textAdvances64(const FontRequest& font, std::string_view utf8,
     fonts_.advances64(font, utf8, lengths, widths64);
 }
 
+std::optional<TextSpan> QtBackend::textInkChange(const FontRequest& font, std::string_view before,
+                                                 std::string_view after) {
+    return fonts_.inkChange(font, before, after);
+}
+
 void QtBackend::setCapture(bool hold) {
     window().setCapture(hold);
 }

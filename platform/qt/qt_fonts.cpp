@@ -107,3 +107,12 @@ void QtFonts::draw(QPainter& painter, Point at, const FontRequest& request, std:
 }
 
 }  // namespace qm
+
+namespace qm {
+
+std::optional<TextSpan> QtFonts::inkChange(const FontRequest& request, std::string_view before,
+                                           std::string_view after) {
+    return entry(request).glyphs.inkChange(before, after);
+}
+
+}  // namespace qm

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <array>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,10 @@ class QtFonts {
     // advance64 of the first `lengths[i]` bytes, into `widths64[i]`.
     void advances64(const FontRequest& request, std::string_view utf8,
                     std::span<const std::size_t> lengths, std::span<int> widths64);
+    // Where the pixels of a line can differ when `before` is drawn as `after`: known where the
+    // glyph table lays out both.
+    std::optional<TextSpan> inkChange(const FontRequest& request, std::string_view before,
+                                      std::string_view after);
     // Draws it with its cell's top-left corner at `at`, in the request's colour.
     // Glyphs whose ink lies wholly outside `visible` may be left out. `cellClip`: see
     // QtGlyphTable::draw.

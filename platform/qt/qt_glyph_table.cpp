@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/qt/qt_image_pixels.h"
@@ -40,6 +41,20 @@ QRect within(const QRect& clip, const QRect& bounds) {
 
 int toFixed64(qreal pixels) {
     return static_cast<int>(std::lround(pixels * 64));
+}
+
+// Eight bytes a step: captions share most of their text.
+std::size_t commonHead(std::string_view a, std::string_view b) {
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    for (; n + 8 <= most; n += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + n, sizeof x);
+        std::memcpy(&y, b.data() + n, sizeof y);
+        if (x != y) break;
+    }
+    while (n < most && a[n] == b[n]) ++n;
+    return n;
 }
 
 // Every ordered pair of a fresh character with a known or fresh one, side by side.
@@ -223,6 +238,61 @@ bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
     for (std::size_t j = 0; j < placedCount_; ++j) addToRun(j);
     paintRun(painter, origin);
     return true;
+}
+
+// A glyph inks from its column, the whole pixel of its pen position, by its ink's reach. Each
+// pixel is made of the glyphs whose ink reaches it: where those are the same glyphs at the same
+// places, it stays. The common head keeps every place; the common tail keeps its places when
+// the pen reaches it at the same position in both.
+std::optional<TextSpan> QtGlyphTable::knownInkChange(std::string_view before,
+                                                     std::string_view after) const {
+    const std::size_t head = commonHead(before, after);
+    const std::size_t most = std::min(before.size(), after.size()) - head;
+    std::size_t tail = 0;
+    while (tail < most && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    // The pen of the head's last glyph, the same in both.
+    const auto* c = reinterpret_cast<const unsigned char*>(before.data());
+    int headPen64 = 0;
+    for (std::size_t i = 0; i + 1 < head; ++i) {
+        if (!usable_[c[i]]) return std::nullopt;
+        headPen64 += before64_[c[i] * kCharacters + c[i + 1]];
+    }
+    if (head > 0 && !usable_[c[head - 1]]) return std::nullopt;
+    for (std::size_t i = before.size() - tail; i < before.size(); ++i)
+        if (!usable_[c[i]]) return std::nullopt;
+    TextSpan span{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    int beforeEdge64 = head > 0 ? headPen64 + advanceAt(before, head - 1) : 0;
+    int afterEdge64 = head > 0 ? headPen64 + advanceAt(after, head - 1) : 0;
+    if (!addInk(before, head, before.size() - tail, beforeEdge64, span) ||
+        !addInk(after, head, after.size() - tail, afterEdge64, span))
+        return std::nullopt;
+    if (beforeEdge64 != afterEdge64) {
+        addInk(before, before.size() - tail, before.size(), beforeEdge64, span);
+        addInk(after, after.size() - tail, after.size(), afterEdge64, span);
+    }
+    return span.from < span.to ? span : TextSpan{};
+}
+
+// Widens `span` by the ink of characters [from, to) of text, the first at `pen64`, which ends
+// at the pen after the last.
+bool QtGlyphTable::addInk(std::string_view text, std::size_t from, std::size_t to, int& pen64,
+                          TextSpan& span) const {
+    for (std::size_t i = from; i < to; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!usable_[c]) return false;
+        const int column = floorDiv64(pen64);
+        span.from = std::min(span.from, column + inkLeft_[c]);
+        span.to = std::max(span.to, column + inkRight_[c] + 1);
+        pen64 += advanceAt(text, i);
+    }
+    return true;
+}
+
+std::optional<TextSpan> QtGlyphTable::inkChange(std::string_view before, std::string_view after) {
+    if (const auto known = knownInkChange(before, after)) return known;
+    if (!covers(before) || !covers(after)) return std::nullopt;
+    return knownInkChange(before, after);
 }
 
 void QtGlyphTable::addToRun(std::size_t j) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/port/font.h"
 #include "platform/qt/qt_glyph_cells.h"
 
 class QPainter;
@@ -62,6 +63,11 @@ class QtGlyphTable {
     bool draw(QPainter& painter, QPointF origin, std::string_view text, TextColumns visible = {},
               const QRect* cellClip = nullptr, const QColor* pen = nullptr);
 
+    // The columns, from the origin, whose pixels can differ when `before` is drawn as `after`
+    // instead: the ink of every glyph that is not the same glyph at the same place in both.
+    // None when the table cannot lay out both (`covers` is asked first).
+    std::optional<TextSpan> inkChange(std::string_view before, std::string_view after);
+
     // Text cells copied instead of drawn so far.
     std::size_t copiedCells() const { return cells_.copied(); }
 
@@ -87,6 +93,9 @@ class QtGlyphTable {
     template <typename Visible>
     bool place(std::string_view text, Visible visible);
     bool placeVisible(QPointF origin, std::string_view text, TextColumns visible);
+    std::optional<TextSpan> knownInkChange(std::string_view before, std::string_view after) const;
+    bool addInk(std::string_view text, std::size_t from, std::size_t to, int& pen64,
+                TextSpan& span) const;
     bool drawCells(QPainter& painter, QPointF origin, const QRect& clip, const QColor* pen);
     bool cellKeys(QRgb pen, QPointF origin, const QRect& area);
     void addToRun(std::size_t j);

@@ -82,6 +82,14 @@ void ScaledBackend::textAdvances64(const FontRequest& font, std::string_view utf
     Backend::textAdvances64(font, utf8, lengths, widths64);
 }
 
+// Glyphs of a scaled font ink device pixels, which design columns can only cover.
+std::optional<TextSpan> ScaledBackend::textInkChange(const FontRequest& font,
+                                                     std::string_view before,
+                                                     std::string_view after) {
+    if (!scale().identity()) return std::nullopt;
+    return device_.textInkChange(font, before, after);
+}
+
 void ScaledBackend::setHelpCursorArea(const Rect& client) {
     helpArea_ = client;
     device_.setHelpCursorArea(scale().toDevice(client));

@@ -38,6 +38,8 @@ class ScaledBackend final : public Backend {
     int textAdvance64(const FontRequest& font, std::string_view utf8) override;
     void textAdvances64(const FontRequest& font, std::string_view utf8,
                         std::span<const std::size_t> lengths, std::span<int> widths64) override;
+    std::optional<TextSpan> textInkChange(const FontRequest& font, std::string_view before,
+                                          std::string_view after) override;
     void setCapture(bool hold) override { device_.setCapture(hold); }
     std::optional<int> systemMoveDistance() override;
     bool startSystemMove(Point pressClient) override;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,11 +41,14 @@ int widest(QtFonts& fonts, const FontRequest& font, const std::string& a, const 
 
 // What the window shows after the old caption, when only the changed columns are painted
 // again: the background under them, then the new caption clipped to them.
-QImage repainted(QtFonts& fonts, const FontRequest& font, const std::string& before,
-                 const std::string& after) {
+ChangedColumns marginColumns(QtFonts& fonts, const FontRequest& font, const std::string& before,
+                             const std::string& after) {
     const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
-    const ChangedColumns columns =
-        changedColumns(width64, font, before, after, widest(fonts, font, before, after));
+    return changedColumns(width64, font, before, after, widest(fonts, font, before, after));
+}
+
+QImage repainted(QtFonts& fonts, const FontRequest& font, const std::string& before,
+                 const std::string& after, const ChangedColumns& columns) {
     const QRect dirty(kAt.x + columns.from, kAt.y, columns.to - columns.from,
                       fonts.extent(font, after).height);
     QImage image = shown(fonts, font, before);
@@ -63,10 +68,9 @@ TEST(CaptionRepaint, TheChangedColumnsAloneMakeTheNewCaption) {
             if (before == after) continue;
             SCOPED_TRACE(font.face + " " + std::to_string(font.height) + " \"" + before +
                          "\" -> \"" + after + "\"");
-            EXPECT_TRUE(repainted(fonts, font, before, after) == shown(fonts, font, after));
-            const auto width64 = [&](std::string_view text) { return fonts.advance64(font, text); };
-            const ChangedColumns columns =
-                changedColumns(width64, font, before, after, widest(fonts, font, before, after));
+            const ChangedColumns columns = marginColumns(fonts, font, before, after);
+            EXPECT_TRUE(repainted(fonts, font, before, after, columns) ==
+                        shown(fonts, font, after));
             if (columns.to - columns.from < fonts.extent(font, after).width) ++narrowed;
         }
     }
@@ -85,8 +89,56 @@ TEST(CaptionRepaint, KernedNeighboursOfTheChangeAreRepainted) {
     QtFonts fonts;
     for (const auto& [before, after] : changes) {
         SCOPED_TRACE("\"" + before + "\" -> \"" + after + "\"");
-        EXPECT_TRUE(repainted(fonts, font, before, after) == shown(fonts, font, after));
+        EXPECT_TRUE(
+            repainted(fonts, font, before, after, marginColumns(fonts, font, before, after)) ==
+            shown(fonts, font, after));
     }
+}
+
+bool printable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+// Where the glyph table knows every glyph's ink, the change is the ink of the glyphs that are
+// not the same at the same place: painting those columns alone makes the new caption, they lie
+// inside the margin's columns, and a figure's last digits take fewer columns than the margin.
+TEST(CaptionRepaint, TheInkOfTheChangedGlyphsAloneMakesTheNewCaption) {
+    auto changes = captionChanges();
+    const std::pair<std::string, std::string> kerned[] = {
+        {"AV 10", "AX 10"}, {"LT MB", "LX MB"}, {"To MB", "Tx MB"}, {"1 VA", "2 VA"},
+        {"YA.5", "YB.5"},   {"F.A", "F,A"},     {"", "7"},          {"7", ""},
+        {"10", "1"},        {"1", "10"},        {"fil", "fjl"},
+    };
+    changes.insert(changes.end(), std::begin(kerned), std::end(kerned));
+    std::vector<FontRequest> fonts = labelFonts();
+    fonts.push_back({"Liberation Sans", -40, kRed, false});
+    fonts.push_back({"DejaVu Serif", -17, kLime, false});
+    QtFonts qtFonts;
+    int known = 0;
+    int narrower = 0;
+    for (const FontRequest& font : fonts) {
+        for (const auto& [before, after] : changes) {
+            if (before == after) continue;
+            SCOPED_TRACE(font.face + " " + std::to_string(font.height) + " \"" + before +
+                         "\" -> \"" + after + "\"");
+            const std::optional<TextSpan> ink = qtFonts.inkChange(font, before, after);
+            // Other text is shaped, and a font whose glyphs join (ligatures) is shaped too.
+            if (!printable(before) || !printable(after)) {
+                EXPECT_FALSE(ink.has_value());
+            }
+            if (!ink) continue;
+            ++known;
+            const ChangedColumns columns{ink->from, ink->to};
+            EXPECT_TRUE(repainted(qtFonts, font, before, after, columns) ==
+                        shown(qtFonts, font, after));
+            const ChangedColumns margin = marginColumns(qtFonts, font, before, after);
+            EXPECT_GE(columns.from, margin.from);
+            EXPECT_LE(columns.to, margin.to);
+            if (columns.to - columns.from < margin.to - margin.from) ++narrower;
+        }
+    }
+    EXPECT_GT(known, 100);
+    EXPECT_GT(narrower, 0);
 }
 
 }  // namespace
