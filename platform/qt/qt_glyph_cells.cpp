@@ -247,8 +247,9 @@ std::uint64_t packed(int high, int low) {
 }
 
 // Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
-// differ in one part never meet. A product's high bits depend on every bit of what was
-// multiplied: they pick the set.
+// differ in one part get hashes that differ, if perhaps only in the last bit, which is then set
+// so that no key hashes to 0. A product's high bits depend on every bit of what was multiplied:
+// they pick the set.
 std::uint64_t hashOf(const CellKey& key) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
     std::uint64_t hash = (packed(key.area.x(), key.area.y()) ^ kOdd) * kOdd;
@@ -258,7 +259,7 @@ std::uint64_t hashOf(const CellKey& key) {
         hash = (hash ^ packed(static_cast<int>(key.glyphs[i].glyph),
                               key.glyphs[i].x64 * 4099 + key.glyphs[i].y64)) *
                kOdd;
-    return hash;
+    return hash | 1;
 }
 
 }  // namespace
@@ -277,7 +278,7 @@ void QtGlyphCells::copyKept(std::span<const CellKey> keys, CellImage& image,
         for (; slot < first + kWays; ++slot) {
             if (hashes_[slot] != hash) continue;
             const Slot& kept = slots_[slot];
-            if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
+            if (!intact(kept) || !sameKey(kept.key, key)) continue;
             if (stepsFor(key.area.width()).copyOverSame(pixelsOf(kept), image, key.area)) break;
         }
         if (slot == first + kWays) {
@@ -301,9 +302,8 @@ void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
     const std::size_t slot = set * kWays + nextWay_[set];
     nextWay_[set] = static_cast<std::uint8_t>((nextWay_[set] + 1) % kWays);
     Slot& taken = slots_[slot];
-    taken.used = false;
     taken.key = key;
-    hashes_[slot] = hash;
+    hashes_[slot] = 0;
     // A cell's pixels lie in one piece: one that would run past the end of the store starts
     // again at its beginning.
     const std::size_t length = 2 * cellPixels(key);
@@ -321,7 +321,7 @@ void QtGlyphCells::keepDrawn(const QImage& image) {
         // Cells taken later in the same drawing may have written over this one's background.
         if (!intact(taken)) continue;
         copyFromImage(pixelsOf(taken) + cellPixels(taken.key), taken.key, image);
-        taken.used = true;
+        hashes_[slot] = hashOf(taken.key);
     }
     taking_.clear();
 }

@@ -100,10 +100,10 @@ class QtGlyphCells {
     // position in the stream of everything written to the store, which wraps around it.
     struct Slot {
         CellKey key;
-        bool used = false;
         std::uint64_t start = 0;
     };
-    // The set is the hash of the key's high bits; the whole hash is kept beside the slot.
+    // The set is the hash of the key's high bits; the whole hash is kept beside the slot once its
+    // cell is drawn, and 0, which no key hashes to, until then.
     static std::size_t setOf(std::uint64_t hash) { return hash >> (64 - kSetBits); }
     // Whether nothing written since has reached the slot's pixels.
     bool intact(const Slot& slot) const { return written_ - slot.start <= kStorePixels; }
