@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace qm {
@@ -32,7 +33,15 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-Rect intersect(const Rect& a, const Rect& b);
+// Inline: every paint meets each control with each changed rectangle.
+inline Rect intersect(const Rect& a, const Rect& b) {
+    const int l = std::max(a.left, b.left);
+    const int t = std::max(a.top, b.top);
+    const int r = std::min(a.right(), b.right());
+    const int btm = std::min(a.bottom(), b.bottom());
+    if (r <= l || btm <= t) return {};
+    return {l, t, r - l, btm - t};
+}
 Rect unite(const Rect& a, const Rect& b);
 Rect offset(const Rect& r, Point by);
 
