@@ -169,15 +169,25 @@ void copyRowsOf(std::uint32_t* to, qsizetype toStride, const std::uint32_t* from
     for (int n = 0; n < height; ++n, to += toStride, from += fromStride) Row::copy(to, from, width);
 }
 
+// A kept cell, its background then its drawn pixels from `kept`, copied into `image` at `area`
+// if the background is what lies there: every row compared before any is written, so a cell
+// whose last row differs is drawn, not copied over half-way.
+template <typename Row>
+bool copyOverSame(const std::uint32_t* kept, CellImage& image, const QRect& area) {
+    const int width = area.width();
+    const int height = area.height();
+    const qsizetype stride = image.stride();
+    const qsizetype at = area.y() * stride + area.x();
+    if (!sameRowsOf<Row>(kept, width, image.shown() + at, stride, width, height)) return false;
+    copyRowsOf<Row>(image.writable() + at, stride, kept + width * height, width, width, height);
+    return true;
+}
+
 // How a cell's rows of one width are compared and copied.
 struct RowSteps {
-    bool (*same)(const std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
+    bool (*copyOverSame)(const std::uint32_t*, CellImage&, const QRect&);
     void (*copy)(std::uint32_t*, qsizetype, const std::uint32_t*, qsizetype, int, int);
 
-    bool sameRows(CellRows<const std::uint32_t> a, CellRows<const std::uint32_t> b, int width,
-                  int height) const {
-        return same(a.first, a.stride, b.first, b.stride, width, height);
-    }
     void copyRows(CellRows<std::uint32_t> to, CellRows<const std::uint32_t> from, int width,
                   int height) const {
         copy(to.first, to.stride, from.first, from.stride, width, height);
@@ -185,7 +195,7 @@ struct RowSteps {
 };
 
 template <typename Row>
-constexpr RowSteps kStepsOf{&sameRowsOf<Row>, &copyRowsOf<Row>};
+constexpr RowSteps kStepsOf{&copyOverSame<Row>, &copyRowsOf<Row>};
 
 // The steps of the usual widths unrolled.
 template <int kWidth>
@@ -236,12 +246,11 @@ std::uint64_t packed(int high, int low) {
            static_cast<std::uint32_t>(low);
 }
 
-}  // namespace
-
 // Each part of the key steps the hash through a bijection, (hash ^ part) * odd, so keys that
-// differ in one part never meet; splitmix64's finaliser then brings every bit down to the low
-// bits that pick a set.
-std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
+// differ in one part get hashes that differ, if perhaps only in the last bit, which is then set
+// so that no key hashes to 0. A product's high bits depend on every bit of what was multiplied:
+// they pick the set.
+std::uint64_t hashOf(const CellKey& key) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ULL;
     std::uint64_t hash = (packed(key.area.x(), key.area.y()) ^ kOdd) * kOdd;
     hash = (hash ^ packed(key.area.width(), key.area.height())) * kOdd;
@@ -250,46 +259,51 @@ std::uint64_t QtGlyphCells::hashOf(const CellKey& key) {
         hash = (hash ^ packed(static_cast<int>(key.glyphs[i].glyph),
                               key.glyphs[i].x64 * 4099 + key.glyphs[i].y64)) *
                kOdd;
-    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebULL;
-    return hash ^ (hash >> 31);
+    return hash | 1;
+}
+
+}  // namespace
+
+bool operator==(const CellKey& a, const CellKey& b) {
+    return sameKey(a, b);
+}
+
+void QtGlyphCells::copyKept(std::span<const CellKey> keys, CellImage& image,
+                            std::vector<std::size_t>& missed) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const CellKey& key = keys[i];
+        const std::uint64_t hash = hashOf(key);
+        const std::size_t first = setOf(hash) * kWays;
+        std::size_t slot = first;
+        for (; slot < first + kWays; ++slot) {
+            if (hashes_[slot] != hash) continue;
+            const Slot& kept = slots_[slot];
+            if (!intact(kept) || !sameKey(kept.key, key)) continue;
+            if (stepsFor(key.area.width()).copyOverSame(pixelsOf(kept), image, key.area)) break;
+        }
+        if (slot == first + kWays) {
+            missed.push_back(i);
+        } else {
+            ++copied_;
+        }
+    }
 }
 
 bool QtGlyphCells::copyKept(const CellKey& key, QImage& image) {
-    const std::uint64_t hash = hashOf(key);
-    const std::size_t first = hash % kSets * kWays;
-    for (std::size_t slot = first; slot < first + kWays; ++slot) {
-        if (hashes_[slot] != hash) continue;
-        const Slot& kept = slots_[slot];
-        if (!kept.used || !intact(kept) || !sameKey(kept.key, key)) continue;
-        const std::uint32_t* pixels = pixelsOf(kept);
-        const int width = key.area.width();
-        const int height = key.area.height();
-        const qsizetype stride = strideOf(image);
-        // Every row compared before any is written: a cell whose last row differs is drawn,
-        // not copied over half-way.
-        const RowSteps& steps = stepsFor(width);
-        const auto* shown = reinterpret_cast<const std::uint32_t*>(image.constBits());
-        if (!steps.sameRows(keptRows(pixels, key), rowsAt(shown, stride, key.area), width, height))
-            continue;
-        auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-        steps.copyRows(rowsAt(bits, stride, key.area), keptRows(pixels + cellPixels(key), key),
-                       width, height);
-        ++copied_;
-        return true;
-    }
-    return false;
+    CellImage pixels(image);
+    std::vector<std::size_t> missed;
+    copyKept(std::span(&key, 1), pixels, missed);
+    return missed.empty();
 }
 
 void QtGlyphCells::takeBackground(const CellKey& key, const QImage& image) {
     const std::uint64_t hash = hashOf(key);
-    const std::size_t set = hash % kSets;
+    const std::size_t set = setOf(hash);
     const std::size_t slot = set * kWays + nextWay_[set];
     nextWay_[set] = static_cast<std::uint8_t>((nextWay_[set] + 1) % kWays);
     Slot& taken = slots_[slot];
-    taken.used = false;
     taken.key = key;
-    hashes_[slot] = hash;
+    hashes_[slot] = 0;
     // A cell's pixels lie in one piece: one that would run past the end of the store starts
     // again at its beginning.
     const std::size_t length = 2 * cellPixels(key);
@@ -307,7 +321,7 @@ void QtGlyphCells::keepDrawn(const QImage& image) {
         // Cells taken later in the same drawing may have written over this one's background.
         if (!intact(taken)) continue;
         copyFromImage(pixelsOf(taken) + cellPixels(taken.key), taken.key, image);
-        taken.used = true;
+        hashes_[slot] = hashOf(taken.key);
     }
     taking_.clear();
 }

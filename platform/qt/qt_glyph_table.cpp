@@ -20,8 +20,23 @@ bool printable(char c) {
     return c >= 0x20 && c < 0x7f;
 }
 
+// Whole pixels at or left of a position in 1/64 pixel: shifting a signed value right is a floor
+// division, negative ones included.
 int floorDiv64(int value64) {
-    return value64 >= 0 ? value64 / 64 : -((-value64 + 63) / 64);
+    return value64 >> 6;
+}
+
+// Whether `x` is a whole pixel, well inside the range of an int: std::floor is a call.
+bool wholePixel(qreal x) {
+    return std::abs(x) <= (1 << 24) && x == static_cast<qreal>(static_cast<int>(x));
+}
+
+// What `clip & bounds` gives, without its call, for a clip that is a plain rectangle.
+QRect within(const QRect& clip, const QRect& bounds) {
+    if (!clip.isValid()) return clip & bounds;
+    return QRect(
+        QPoint(std::max(clip.left(), bounds.left()), std::max(clip.top(), bounds.top())),
+        QPoint(std::min(clip.right(), bounds.right()), std::min(clip.bottom(), bounds.bottom())));
 }
 
 int toFixed64(qreal pixels) {
@@ -175,28 +190,52 @@ int QtGlyphTable::width64(std::string_view text) const {
     return sum;
 }
 
-bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
-                        TextColumns visible, const QRect* cellClip, const QColor* pen) {
-    drawnChars_.clear();
-    pens64_.clear();
+// Keeps the glyphs of `text` for which `visible(pen64, c)` holds; false when a character is not
+// learnt.
+template <typename Visible>
+bool QtGlyphTable::place(std::string_view text, Visible visible) {
+    if (placed_.size() < text.size()) placed_.resize(text.size());
+    Placed* out = placed_.data();
     int pen64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (!usable_[c]) return false;
-        const qreal at = origin.x() + pen64 / 64.0;
-        if (at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to) {
-            drawnChars_.push_back(c);
-            pens64_.push_back(pen64);
-        }
+        if (visible(pen64, c)) *out++ = {c, pen64};
         pen64 += advanceAt(text, i);
     }
-    if (drawnChars_.empty()) return true;
+    placedCount_ = static_cast<std::size_t>(out - placed_.data());
+    return true;
+}
+
+// The glyphs whose ink may reach into `visible`. An origin on a whole pixel, as a canvas gives,
+// is tested in 1/64 pixel: the same test, exactly, as every term is then a whole number of 1/64
+// pixel, which a double holds exactly.
+bool QtGlyphTable::placeVisible(QPointF origin, std::string_view text, TextColumns visible) {
+    const qreal x = origin.x();
+    if (!wholePixel(x)) {
+        return place(text, [&](int pen64, unsigned char c) {
+            const qreal at = x + pen64 / 64.0;
+            return at + inkRight_[c] > visible.from && at + inkLeft_[c] < visible.to;
+        });
+    }
+    const auto x64 = static_cast<std::int64_t>(x) * 64;
+    const std::int64_t from64 = std::int64_t{visible.from} * 64 - x64;
+    const std::int64_t to64 = std::int64_t{visible.to} * 64 - x64;
+    return place(text, [&](int pen64, unsigned char c) {
+        return pen64 + inkRight_[c] * 64 > from64 && pen64 + inkLeft_[c] * 64 < to64;
+    });
+}
+
+bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text,
+                        TextColumns visible, const QRect* cellClip, const QColor* pen) {
+    if (!placeVisible(origin, text, visible)) return false;
+    if (placedCount_ == 0) return true;
     if (cellClip && drawCells(painter, origin, *cellClip, pen)) return true;
     if (cellClip) painter.setClipRect(*cellClip);
     if (pen) usePen(painter, *pen);
     glyphs_.clear();
     positions_.clear();
-    for (std::size_t j = 0; j < drawnChars_.size(); ++j) addToRun(j);
+    for (std::size_t j = 0; j < placedCount_; ++j) addToRun(j);
     paintRun(painter, origin);
     return true;
 }
@@ -257,8 +296,8 @@ std::optional<TextSpan> QtGlyphTable::inkChange(std::string_view before, std::st
 }
 
 void QtGlyphTable::addToRun(std::size_t j) {
-    glyphs_.push_back(glyph_[drawnChars_[j]]);
-    positions_.emplace_back(pens64_[j] / 64.0, 0.0);
+    glyphs_.push_back(glyph_[placed_[j].c]);
+    positions_.emplace_back(placed_[j].pen64 / 64.0, 0.0);
 }
 
 void QtGlyphTable::paintRun(QPainter& painter, QPointF origin) {
@@ -294,22 +333,24 @@ QImage* plainImage(QPainter& painter, bool penGiven) {
 bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& clip,
                              const QColor* pen) {
     QImage* image = plainImage(painter, pen != nullptr);
-    if (!image || origin.x() != std::floor(origin.x()) || origin.y() != std::floor(origin.y()))
-        return false;
-    const QRect area = clip & image->rect();
+    if (!image || !wholePixel(origin.x()) || !wholePixel(origin.y())) return false;
+    const QRect area = within(clip, image->rect());
     const QRgb penRgba = pen ? pen->rgba() : painter.pen().color().rgba();
     if (area.isEmpty() || !cellKeys(penRgba, origin, area)) return false;
+    CellImage pixels(*image);
+    const std::span<const CellKey> keys(cellKeys_.data(), keyCount_);
+    missedKeys_.clear();
+    cells_.copyKept(keys, pixels, missedKeys_);
+    if (missedKeys_.empty()) return true;
     QRegion missed;
-    for (const CellKey& key : cellKeys_) {
-        if (cells_.copyKept(key, *image)) continue;
-        cells_.takeBackground(key, *image);
-        missed += key.area;
+    for (const std::size_t k : missedKeys_) {
+        cells_.takeBackground(keys[k], *image);
+        missed += keys[k].area;
     }
-    if (missed.isEmpty()) return true;
     // Only the glyphs that reach into a cell to draw, clipped to those cells.
     glyphs_.clear();
     positions_.clear();
-    for (std::size_t j = 0; j < drawnChars_.size(); ++j)
+    for (std::size_t j = 0; j < placedCount_; ++j)
         if (missed.intersects(inkOf(origin, j, clip))) addToRun(j);
     // The cells lie inside the clip: they are the painter's clip for this drawing.
     painter.save();
@@ -327,72 +368,85 @@ bool QtGlyphTable::drawCells(QPainter& painter, QPointF origin, const QRect& cli
 
 // The columns glyph `j` may ink, over the rows of `clip`.
 QRect QtGlyphTable::inkOf(QPointF origin, std::size_t j, const QRect& clip) const {
-    const int column = floorDiv64(static_cast<int>(origin.x()) * 64 + pens64_[j]);
-    const int from = column + inkLeft_[drawnChars_[j]];
-    const int to = column + inkRight_[drawnChars_[j]] + 1;
+    const int column = floorDiv64(static_cast<int>(origin.x()) * 64 + placed_[j].pen64);
+    const int from = column + inkLeft_[placed_[j].c];
+    const int to = column + inkRight_[placed_[j].c] + 1;
     return {from, clip.top(), to - from, clip.height()};
 }
 
 bool QtGlyphTable::cellKeys(QRgb pen, QPointF origin, const QRect& area) {
-    cellKeys_.clear();
-    inks_.clear();
+    keyCount_ = 0;
+    const std::size_t n = placedCount_;
+    if (inks_.size() < n) inks_.resize(n);
+    if (cellKeys_.size() < n) cellKeys_.resize(n);
+    Ink* const inks = inks_.data();
     const int left64 = static_cast<int>(origin.x()) * 64;
     const int baseline = static_cast<int>(origin.y());
     const int baseline64 = baseline * 64;
-    const std::size_t n = pens64_.size();
     int inkFrom = std::numeric_limits<int>::max();
     int inkTo = std::numeric_limits<int>::min();
     // How far left of its column any glyph's ink reaches.
     int reachLeft = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        const int column = floorDiv64(left64 + pens64_[j]);
-        if (j > 0 && column < inks_.back().column) return false;
-        const Ink ink{column, column + inkLeft_[drawnChars_[j]],
-                      column + inkRight_[drawnChars_[j]] + 1};
-        inks_.push_back(ink);
-        inkFrom = std::min(inkFrom, ink.left);
-        inkTo = std::max(inkTo, ink.right);
-        reachLeft = std::min(reachLeft, ink.left - column);
+        const unsigned char c = placed_[j].c;
+        const int x64 = left64 + placed_[j].pen64;
+        const int column = floorDiv64(x64);
+        if (j > 0 && column < inks[j - 1].column) return false;
+        inks[j] = {column,
+                   column + inkLeft_[c],
+                   column + inkRight_[c] + 1,
+                   baseline + inkTop_[c],
+                   baseline + inkBottom_[c],
+                   x64,
+                   glyph_[c]};
+        inkFrom = std::min(inkFrom, inks[j].left);
+        inkTo = std::max(inkTo, inks[j].right);
+        reachLeft = std::min(reachLeft, inkLeft_[c]);
     }
+    const int areaLeft = area.left();
+    const int areaRight = area.right() + 1;
+    const int areaTop = area.top();
+    const int areaBottom = area.bottom() + 1;
+    CellKey* key = cellKeys_.data();
     // Glyphs before `first` end left of the cell and would not have ended the search: while
     // cells move right, they end left of every cell still to come.
     std::size_t first = 0;
     int lastFrom = std::numeric_limits<int>::min();
     int lastTo = std::numeric_limits<int>::min();
     for (std::size_t i = 0; i < n; ++i) {
-        const int from = std::max(i == 0 ? inkFrom : inks_[i].column, area.left());
-        const int to = std::min(i + 1 == n ? inkTo : inks_[i + 1].column, area.right() + 1);
+        const int from = std::max(i == 0 ? inkFrom : inks[i].column, areaLeft);
+        const int to = std::min(i + 1 == n ? inkTo : inks[i + 1].column, areaRight);
         if (from >= to) continue;
         if (from < lastFrom || to < lastTo) first = 0;
         lastFrom = from;
         lastTo = to;
-        while (first < n && inks_[first].right <= from && inks_[first].column + reachLeft < to)
+        while (first < n && inks[first].right <= from && inks[first].column + reachLeft < to)
             ++first;
-        CellKey& key = cellKeys_.emplace_back();
-        key.pen = pen;
         // Rows that no glyph inks keep what lies there: the cell is the rows between.
-        int top = area.bottom() + 1;
-        int bottom = area.top();
+        int top = areaBottom;
+        int bottom = areaTop;
+        std::size_t count = 0;
         // Glyphs come in column order: past one whose ink cannot reach back into the cell,
         // none can.
-        for (std::size_t j = first; j < n && inks_[j].column + reachLeft < to; ++j) {
-            if (inks_[j].right <= from || inks_[j].left >= to) continue;
-            if (key.count == CellKey::kMaxGlyphs) return false;
-            const unsigned char c = drawnChars_[j];
-            key.glyphs[key.count++] = {glyph_[c], left64 + pens64_[j] - from * 64, 0};
-            top = std::min(top, baseline + inkTop_[c]);
-            bottom = std::max(bottom, baseline + inkBottom_[c]);
+        for (std::size_t j = first; j < n && inks[j].column + reachLeft < to; ++j) {
+            const Ink& ink = inks[j];
+            if (ink.right <= from || ink.left >= to) continue;
+            if (count == CellKey::kMaxGlyphs) return false;
+            key->glyphs[count++] = {ink.glyph, ink.x64 - from * 64, 0};
+            top = std::min(top, ink.top);
+            bottom = std::max(bottom, ink.bottom);
         }
-        top = std::max(top, area.top());
-        bottom = std::min(bottom, area.bottom() + 1);
-        if (key.count == 0 || top >= bottom) {
-            cellKeys_.pop_back();
-            continue;
-        }
-        key.area = QRect(from, top, to - from, bottom - top);
-        for (std::size_t g = 0; g < key.count; ++g) key.glyphs[g].y64 = baseline64 - top * 64;
-        if (!QtGlyphCells::fits(key)) return false;
+        top = std::max(top, areaTop);
+        bottom = std::min(bottom, areaBottom);
+        if (count == 0 || top >= bottom) continue;
+        key->area = QRect(from, top, to - from, bottom - top);
+        key->pen = pen;
+        key->count = count;
+        for (std::size_t g = 0; g < count; ++g) key->glyphs[g].y64 = baseline64 - top * 64;
+        if (!QtGlyphCells::fits(*key)) return false;
+        ++key;
     }
+    keyCount_ = static_cast<std::size_t>(key - cellKeys_.data());
     return true;
 }
 

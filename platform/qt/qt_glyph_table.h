@@ -85,6 +85,14 @@ class QtGlyphTable {
         if (i + 1 == text.size()) return alone64_[c];
         return before64_[c * kCharacters + static_cast<unsigned char>(text[i + 1])];
     }
+    // A glyph to draw: its character and its pen position from the origin, in 1/64 pixel.
+    struct Placed {
+        unsigned char c = 0;
+        int pen64 = 0;
+    };
+    template <typename Visible>
+    bool place(std::string_view text, Visible visible);
+    bool placeVisible(QPointF origin, std::string_view text, TextColumns visible);
     std::optional<TextSpan> knownInkChange(std::string_view before, std::string_view after) const;
     bool addInk(std::string_view text, std::size_t from, std::size_t to, int& pen64,
                 TextSpan& span) const;
@@ -113,17 +121,28 @@ class QtGlyphTable {
     std::vector<int> before64_ = std::vector<int>(kCharacters * kCharacters, kUnknown);
     std::vector<quint32> glyphs_;
     std::vector<QPointF> positions_;
-    // The characters and pen positions (1/64 pixel) of the glyphs being drawn.
-    std::vector<unsigned char> drawnChars_;
-    std::vector<int> pens64_;
-    // Each drawn glyph's pen column and ink columns [left, right).
+    // The glyphs being drawn, the first `placedCount_`; grown to the longest text, never shrunk,
+    // so that placing a glyph is a plain store.
+    std::vector<Placed> placed_;
+    std::size_t placedCount_ = 0;
+    // Each drawn glyph's pen column, ink columns [left, right) and rows [top, bottom), its pen
+    // position from the image's first column in 1/64 pixel, and its index.
     struct Ink {
         int column = 0;
         int left = 0;
         int right = 0;
+        int top = 0;
+        int bottom = 0;
+        int x64 = 0;
+        quint32 glyph = 0;
     };
     std::vector<Ink> inks_;
+    // The cells of a drawing, the first `keyCount_`; grown like `placed_`, each key written over
+    // the one there before.
     std::vector<CellKey> cellKeys_;
+    std::size_t keyCount_ = 0;
+    // The cells of a drawing that were not copied, by index.
+    std::vector<std::size_t> missedKeys_;
     QtGlyphCells cells_;
     QGlyphRun run_;
 };

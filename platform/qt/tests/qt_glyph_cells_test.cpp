@@ -120,5 +120,69 @@ TEST(QtGlyphCells, KeysThatDifferInOnePartAreKeptApart) {
     }
 }
 
+// Glyphs past `count` are never drawn: a key that differs from the kept one only there is the
+// same key, while one that differs in a counted glyph or in the count is another.
+TEST(QtGlyphCells, OnlyTheCountedGlyphsAreTheKey) {
+    struct Case {
+        const char* what;
+        std::function<void(CellKey&)> change;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"a glyph past the count",
+         [](CellKey& key) {
+             key.glyphs[2] = {99, 7, 3};
+         },
+         true},
+        {"every glyph past the count",
+         [](CellKey& key) {
+             for (std::size_t g = key.count; g < CellKey::kMaxGlyphs; ++g)
+                 key.glyphs[g] = {static_cast<std::uint32_t>(g), -1, -1};
+         },
+         true},
+        {"the last counted glyph's index", [](CellKey& key) { key.glyphs[1].glyph = 18; }, false},
+        {"the last counted glyph's x64", [](CellKey& key) { key.glyphs[1].x64 += 1; }, false},
+        {"the count, over the same glyphs", [](CellKey& key) { key.count = 3; }, false},
+    };
+    const QSize size(16, 20);
+    const QImage background = patterned(size, 0);
+    const QImage drawn = patterned(size, 1);
+    CellKey kept = keyAt(QRect(2, 1, 9, 16));
+    kept.glyphs[1] = {21, 640, 640};
+    kept.glyphs[2] = {22, 1280, 640};
+    kept.count = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QtGlyphCells cells;
+        cells.takeBackground(kept, background);
+        cells.keepDrawn(drawn);
+        CellKey key = kept;
+        c.change(key);
+        EXPECT_EQ(key == kept, c.copied);
+        QImage image = background;
+        EXPECT_EQ(cells.copyKept(key, image), c.copied);
+        EXPECT_TRUE(image == (c.copied ? withCell(background, drawn, key.area) : background));
+    }
+}
+
+// A cell copied into an image that shares its pixels with another copy of it changes that image
+// alone.
+TEST(QtGlyphCells, ACellCopiedIntoASharedImageLeavesTheOtherCopyAlone) {
+    const QSize size(16, 20);
+    const QImage background = patterned(size, 0);
+    const QImage drawn = patterned(size, 1);
+    const CellKey key = keyAt(QRect(2, 1, 9, 16));
+    QtGlyphCells cells;
+    cells.takeBackground(key, background);
+    cells.keepDrawn(drawn);
+    // Made apart from `background`, which shares its pixels with both.
+    const QImage unchanged = patterned(size, 0);
+    QImage image = background;
+    const QImage other = image;
+    ASSERT_TRUE(cells.copyKept(key, image));
+    EXPECT_TRUE(image == withCell(unchanged, drawn, key.area));
+    EXPECT_TRUE(other == unchanged);
+}
+
 }  // namespace
 }  // namespace qm
