@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/port/common_text.h"
 #include "platform/port/font.h"
 
 namespace qm {
@@ -21,9 +22,8 @@ struct ChangedColumns {
 namespace caption_change {
 
 bool printableAscii(std::string_view text);
-std::size_t commonHead(std::string_view a, std::string_view b);
-// The length of the common end of a and b that starts after `head` in both.
-std::size_t commonTail(std::string_view a, std::string_view b, std::size_t head);
+using qm::commonHead;
+using qm::commonTail;
 inline int inkMargin(const FontRequest& font) {
     return (std::abs(font.height) + 2) / 3;
 }

@@ -6,10 +6,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "platform/port/common_text.h"
 #include "platform/qt/qt_image_pixels.h"
 
 namespace qm {
@@ -41,20 +40,6 @@ QRect within(const QRect& clip, const QRect& bounds) {
 
 int toFixed64(qreal pixels) {
     return static_cast<int>(std::lround(pixels * 64));
-}
-
-// Eight bytes a step: captions share most of their text.
-std::size_t commonHead(std::string_view a, std::string_view b) {
-    const std::size_t most = std::min(a.size(), b.size());
-    std::size_t n = 0;
-    for (; n + 8 <= most; n += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + n, sizeof x);
-        std::memcpy(&y, b.data() + n, sizeof y);
-        if (x != y) break;
-    }
-    while (n < most && a[n] == b[n]) ++n;
-    return n;
 }
 
 // Every ordered pair of a fresh character with a known or fresh one, side by side.
@@ -247,10 +232,7 @@ bool QtGlyphTable::draw(QPainter& painter, QPointF origin, std::string_view text
 std::optional<TextSpan> QtGlyphTable::knownInkChange(std::string_view before,
                                                      std::string_view after) const {
     const std::size_t head = commonHead(before, after);
-    const std::size_t most = std::min(before.size(), after.size()) - head;
-    std::size_t tail = 0;
-    while (tail < most && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+    const std::size_t tail = commonTail(before, after, head);
     // The pen of the head's last glyph, the same in both.
     const auto* c = reinterpret_cast<const unsigned char*>(before.data());
     int headPen64 = 0;
