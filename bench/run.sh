@@ -115,12 +115,16 @@ fi
 # of it, bound over /proc/meminfo in a private mount namespace of that program alone: a copy that
 # a helper rewrites every 5 ms ("changing": new figures on every tick), or a frozen one
 # ("steady": every tick rewrites equal figures). That needs root; without it only "live" runs.
+# The copy is bound without access times, as the real file has none: otherwise each read of a
+# copy just rewritten would write its inode to the file system's journal, a cost that reading
+# /proc/meminfo never has and that weighs most on the cheapest reader.
+bind_copy='mount --bind "$0" /proc/meminfo && mount -o remount,bind,noatime /proc/meminfo'
 frozen="$work/meminfo.frozen"
 fed="$work/meminfo.fed"
 cat /proc/meminfo >"$frozen"
 can_bind=0
 if [ "$(id -u)" -eq 0 ] && unshare -m --propagation private \
-    sh -c 'mount --bind "$1" /proc/meminfo' sh "$frozen" 2>/dev/null; then
+    sh -c "$bind_copy" "$frozen" 2>/dev/null; then
     can_bind=1
 fi
 
@@ -272,8 +276,8 @@ launch() {
         steady) source="$frozen" ;;
     esac
     if [ -n "$source" ]; then
-        command=(unshare -m --propagation private sh -c \
-            'mount --bind "$0" /proc/meminfo && exec "$@"' "$source" "${command[@]}")
+        command=(unshare -m --propagation private sh -c "$bind_copy"' && exec "$@"' \
+            "$source" "${command[@]}")
     fi
     # env executes the program in its place, so the process measured stays the program.
     [ "$condition" = a11y ] && command=(env DBUS_SESSION_BUS_ADDRESS="$bus_address" "${command[@]}")
