@@ -6,7 +6,10 @@
 #   whole program   CPU time of the real widget and of the X server under Xvfb with
 #                   picom --backend xrender, beside Debian's conky showing the same figures at
 #                   the same 10 ms interval, both at the same time, each on a display of its own;
-#                   the Windows build under Wine beside them, where it can be cross-built
+#                   the Windows build under Wine beside them, where it can be cross-built; in
+#                   the changing run, the put floor beside them too: a bare X client that samples
+#                   as the floor does and puts three small areas at 50 Hz, the least that showing
+#                   new figures costs on this display (bench/put_floor.cpp)
 #   fade-in         wall time of the start-up fade, from the X server's timestamps
 #   memory          private memory and RSS of the widget and of conky, after a warm-up minute and
 #                   every minute after it
@@ -62,7 +65,7 @@ mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_BENCH=ON \
     -DQM_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j2 --target quellmark qm_bench qm_fade_watch qm_meminfo_feed \
-    qm_wakeup_floor endurance_test >"$build/build.log" 2>&1 || { tail -40 "$build/build.log"; exit 1; }
+    qm_wakeup_floor qm_put_floor endurance_test >"$build/build.log" 2>&1 || { tail -40 "$build/build.log"; exit 1; }
 
 # The Windows build, measured under Wine beside the Linux one when it can be cross-built.
 windows_build="$root/build-bench-windows"
@@ -258,6 +261,7 @@ command_of() {
         wine) command=(env WINEPREFIX="$wineprefix" WINEDEBUG=-all "$root/tests/wine/wine-run.sh"
             "$windows_exe") ;;
         floor) command=("$build/bench/qm_wakeup_floor" $(( warmup_seconds + cpu_seconds + 60 ))) ;;
+        putfloor) command=("$build/bench/qm_put_floor" $(( warmup_seconds + cpu_seconds + 60 ))) ;;
     esac
 }
 # launch KEY CONDITION: starts one program on a fresh display of its own.
@@ -378,7 +382,8 @@ conditions=(live)
 [ "$can_bind" -eq 1 ] && [ -x /usr/libexec/at-spi-bus-launcher ] && conditions+=(a11y)
 echo
 echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up; in each, the"
-echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live one)"
+echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live one,"
+echo "   the put floor in the changing one)"
 echo "   live:     the machine's own /proc/meminfo, as it moves"
 if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
@@ -400,6 +405,7 @@ for round in $(seq "$rounds"); do
         [ -n "$windows_exe" ] && keys+=(wine)
         keys+=("${pair[@]}")
         [ "$condition" = live ] && keys+=(floor)
+        [ "$condition" = changing ] && keys+=(putfloor)
         measure "$condition" "${keys[@]}"
     done
 done
@@ -422,6 +428,7 @@ for condition in "${conditions[@]}"; do
     [ -n "$windows_exe" ] && row wine "$condition" "quellmark.exe under Wine"
 done
 row floor live "floor: 10 ms sleep + pread only"
+[ "$can_bind" -eq 1 ] && row putfloor changing "floor + 3 small puts at 50 Hz"
 echo "(CPU % of one core, user + system, from the scheduler's per-thread run time)"
 
 echo
@@ -437,6 +444,12 @@ for condition in "${conditions[@]}"; do
         echo "$condition: baseline / conky = $(percent "$bw") / $(percent "$c") = $(ratio "$bw" "$c");" \
             "X server $(percent "$bx") / $(percent "$xc") = $(ratio "$bx" "$xc");" \
             "above the floor $(awk -v a="$(percent "$bw")" -v b="$floor" 'BEGIN {printf "%.2f", a - b}')"
+    fi
+    if [ "$condition" = changing ]; then
+        pw=${cpu[putfloor,changing]}
+        echo "changing: put floor / conky = $(percent "$pw") / $(percent "$c") = $(ratio "$pw" "$c");" \
+            "widget above it $(awk -v a="$(percent "$w")" -v b="$(percent "$pw")" 'BEGIN {printf "%.2f", a - b}')" \
+            "% of a core"
     fi
     if [ -n "$windows_exe" ]; then
         ww=${cpu[wine,$condition]} ws=${scpu[wine,$condition]} wx=${xcpu[wine,$condition]}
