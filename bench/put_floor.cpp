@@ -4,8 +4,6 @@
 // Nothing is parsed, drawn or laid out. Its window is the widget's size, on the same display
 // set-up, so the X server and the compositor do for it what they do for the widget.
 
-#include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -14,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "floor_ticks.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Window {
     std::uint8_t depth;
 };
 
-bool open(Window& window) {
+bool openWindow(Window& window) {
     window.connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(window.connection)) return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(window.connection)).data;
@@ -62,27 +62,18 @@ void putFrame(const Window& window, std::vector<std::uint32_t>& pixels) {
 
 int main(int argc, char** argv) {
     const long ticks = (argc > 1 ? std::atol(argv[1]) : 60) * 100;
-    const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::perror("put_floor: /proc/meminfo");
-        return 1;
-    }
+    const int fd = qm::bench::openMeminfo("put_floor");
+    if (fd < 0) return 1;
     Window window{};
-    if (!open(window)) {
+    if (!openWindow(window)) {
         std::fputs("put_floor: cannot open the display\n", stderr);
         return 1;
     }
     std::vector<std::uint32_t> pixels(std::size_t{kAreaWidth} * kAreaHeight, 0x202020);
     std::array<char, 8192> buffer;
-    timespec due;
-    ::clock_gettime(CLOCK_MONOTONIC, &due);
+    timespec due = qm::bench::now();
     for (long i = 0; i < ticks; ++i) {
-        due.tv_nsec += 10'000'000;
-        if (due.tv_nsec >= 1'000'000'000) {
-            due.tv_nsec -= 1'000'000'000;
-            ++due.tv_sec;
-        }
-        ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr);
+        qm::bench::sleepUntilNextTick(due);
         if (::pread(fd, buffer.data(), buffer.size(), 0) < 0) return 1;
         if (i % 2 == 0) putFrame(window, pixels);
         if (xcb_connection_has_error(window.connection)) return 1;
