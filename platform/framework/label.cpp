@@ -55,27 +55,26 @@ TLabel::Change TLabel::measureChange(std::string_view caption, int widthBefore) 
             return {extent, *columns};
         }
     }
-    if (!caption_change::printableAscii(caption_) || !caption_change::printableAscii(caption)) {
+    const CaptionEdges edges = edgesOf(caption_, caption);
+    if (!edges.plain) {
         kept_.forget();
         const Size extent = backend.textExtent(font_, caption);
-        return {extent, columnsOf({}, {}, font_, std::max(widthBefore, extent.width))};
+        return {extent, columnsOf(edges, {}, font_, std::max(widthBefore, extent.width))};
     }
-    const std::size_t head = caption_change::commonHead(caption_, caption);
-    const std::size_t tail = caption_change::commonTail(caption_, caption, head);
-    const std::size_t toTail = caption.size() - tail;
-    const KeptAdvances::Lengths lengths{caption.size(), head, toTail, toTail + 1};
-    const std::size_t asked = tail > 0 ? 4 : 2;
+    const std::size_t toTail = caption.size() - edges.tail;
+    const KeptAdvances::Lengths lengths{caption.size(), edges.head, toTail, toTail + 1};
+    const std::size_t asked = edges.tail > 0 ? 4 : 2;
     KeptAdvances::Widths widths{};
     const Size extent = backend.textExtentAndAdvances64(
         font_, caption, std::span(lengths.data(), asked), std::span(widths.data(), asked));
     EdgeAdvances advances{widths[1], widths[2], widths[3], 0};
-    if (tail > 0) {
-        const std::size_t withTail = caption_.size() - tail + 1;
+    if (edges.tail > 0) {
+        const std::size_t withTail = caption_.size() - edges.tail + 1;
         const auto kept = kept_.find(Parent(), Parent()->scaleChanges(), withTail);
         advances.beforeWithTail = kept ? *kept : measureAdvanceOfCaption(withTail);
     }
     const ChangedColumns columns =
-        columnsOf({true, head, tail}, advances, font_, std::max(widthBefore, extent.width));
+        columnsOf(edges, advances, font_, std::max(widthBefore, extent.width));
     kept_.keep(Parent(), Parent()->scaleChanges(), lengths, widths, asked);
     return {extent, columns};
 }
