@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/port/exception.h"
@@ -71,6 +72,8 @@ void QtBackend::createWindow(WindowSink& sink, const Rect& bounds, const std::st
                              std::span<const std::uint8_t> icon) {
     window_ =
         std::make_unique<QtWindow>(sink, fonts_, bitmaps_, bounds, QString::fromStdString(caption));
+    window_->wokenBy(
+        [this](std::chrono::nanoseconds within) { return timers_.ticksWithin(within); });
     if (icon.empty()) return;
     const QIcon windowIcon = iconFromIco(icon);
     QApplication::setWindowIcon(windowIcon);

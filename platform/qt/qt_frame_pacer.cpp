@@ -24,13 +24,23 @@ void QtFramePacer::changed() {
 
 // At least a frame ahead, so that a loop which does wait hands over before the timer fires.
 void QtFramePacer::request() {
-    if (latest_.isActive()) return;
+    if (latest_.isActive() || wokenAnyway()) return;
     const auto wait = std::max(last_ + kLatest - clock_(), kFrame);
     latest_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
+// Otherwise every frame would start and stop the timer, each a registration in Qt's timer list.
+bool QtFramePacer::wokenAnyway() const {
+    return heartbeat_ && heartbeat_(kLatest);
+}
+
+// A heartbeat that stopped since the change came in leaves the wake-up to the timer.
 void QtFramePacer::handOverIfDue() {
-    if (pending() && due()) handOver();
+    if (!pending()) return;
+    if (due())
+        handOver();
+    else
+        request();
 }
 
 bool QtFramePacer::due() const {

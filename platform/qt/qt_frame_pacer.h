@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_dirty_areas.h"
@@ -40,15 +41,19 @@ class QtFramePresenter {
 // loop is about to wait, which is the end of a tick's work, and are then painted at once, once
 // a frame has passed since the last time. Painting there, not through a posted update, costs no
 // further pass of the loop and no wake-up of its own. A timer two frames after the last
-// hand-over covers a loop that nothing wakes.
+// hand-over covers a loop that nothing wakes; while a timer of the program's ticks at least that
+// often, that tick wakes the loop anyway, and the pacer's timer is left alone.
 class QtFramePacer {
   public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // True while some timer is sure to wake a waiting loop within the given time.
+    using Heartbeat = std::function<bool(std::chrono::nanoseconds)>;
 
     QtFramePacer(QWidget& window, Clock clock);
 
     void attach(QtPendingChange& source) { source_ = &source; }
     void presentWith(QtFramePresenter& presenter) { presenter_ = &presenter; }
+    void wokenBy(Heartbeat heartbeat) { heartbeat_ = std::move(heartbeat); }
     void invalidate(const QRect& area);
     // The attached source holds a change now.
     void changed();
@@ -60,6 +65,7 @@ class QtFramePacer {
 
   private:
     void request();
+    bool wokenAnyway() const;
     bool due() const;
     bool pending() const;
     void handOver();
@@ -68,6 +74,7 @@ class QtFramePacer {
     Clock clock_;
     QtPendingChange* source_ = nullptr;
     QtFramePresenter* presenter_ = nullptr;
+    Heartbeat heartbeat_;
     QtDirtyAreas dirty_;
     // The areas being shown, apart from those that come in meanwhile.
     QtDirtyAreas showing_;

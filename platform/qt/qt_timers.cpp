@@ -38,6 +38,7 @@ void QtTimers::beforeNestedLoop() {
     if (found == running_.end()) return;
     Running& timer = found->second;
     const int fresh = startQtTimer(timer.intervalMs);
+    timer.held = fresh == 0;
     if (fresh == 0) return;
     killTimer(timer.qtId);
     byQtId_.erase(timer.qtId);
@@ -45,12 +46,21 @@ void QtTimers::beforeNestedLoop() {
     byQtId_[fresh] = *ticking_;
 }
 
+bool QtTimers::ticksWithin(std::chrono::nanoseconds within) const {
+    return std::any_of(running_.begin(), running_.end(), [within](const auto& entry) {
+        const Running& timer = entry.second;
+        return !timer.held && std::chrono::milliseconds(timer.intervalMs) <= within;
+    });
+}
+
 void QtTimers::timerEvent(QTimerEvent* event) {
     const auto found = byQtId_.find(event->timerId());
     if (found == byQtId_.end()) return;
     const TimerId id = found->second;
+    Running& timer = running_.at(id);
+    timer.held = false;
     // The handler may stop this timer or start others, which invalidates the iterators.
-    TimerSink* sink = running_.at(id).sink;
+    TimerSink* sink = timer.sink;
     const std::optional<TimerId> outer = std::exchange(ticking_, id);
     sink->timerTick();
     ticking_ = outer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 
@@ -18,6 +19,8 @@ class QtTimers final : public QObject {
     // again while its own event is being handled, so the timer whose tick is being handled goes
     // on under a new Qt timer, which the loop delivers.
     void beforeNestedLoop();
+    // Whether a running timer ticks at least once in `within`, and so wakes a loop that waits.
+    bool ticksWithin(std::chrono::nanoseconds within) const;
 
   protected:
     void timerEvent(QTimerEvent* event) override;
@@ -27,6 +30,8 @@ class QtTimers final : public QObject {
         TimerSink* sink;
         unsigned intervalMs;
         int qtId;
+        // Its tick is being handled and a nested loop runs with no fresh Qt timer for it.
+        bool held = false;
     };
     // Qt's timer id; 0 when Qt has none left.
     int startQtTimer(unsigned intervalMs);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/port/backend.h"
 #include "platform/qt/qt_bitmaps.h"
@@ -45,6 +46,7 @@ class QtWindow final : public QWidget {
     void setBarPosition(int position);
     // The loop is about to wait: the changes of its pass are painted, once a frame has passed.
     void paintPending() { pacer_.handOverIfDue(); }
+    void wokenBy(QtFramePacer::Heartbeat heartbeat) { pacer_.wokenBy(std::move(heartbeat)); }
 
   protected:
     bool event(QEvent* event) override;

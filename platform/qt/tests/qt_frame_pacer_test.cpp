@@ -133,5 +133,33 @@ TEST_F(QtFramePacerTest, AChangeReachesTheBarWhenNothingElseWakesTheLoop) {
     EXPECT_EQ(bar.filled(), 40);
 }
 
+// While the program's own timer wakes the loop at least every two frames, the pacer starts no
+// timer of its own: a loop that never waits then shows the change only once it is about to.
+TEST_F(QtFramePacerTest, AHeartbeatLeavesTheChangeToTheLoopsNextWait) {
+    pacer.wokenBy([](std::chrono::nanoseconds within) { return within >= QtFramePacer::kLatest; });
+    moveBarTo(40);
+    QDeadlineTimer spin(200);
+    while (!spin.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(bar.filled(), 10) << "a timer of the pacer's handed the change over";
+    now += QtFramePacer::kFrame;
+    aboutToWait();
+    EXPECT_EQ(bar.filled(), 40);
+}
+
+// A heartbeat that stops before the frame is due (the last tick of a fade) leaves the change to
+// the pacer's timer again, as the loop is about to wait.
+TEST_F(QtFramePacerTest, AHeartbeatThatStopsLeavesTheWakeUpToThePacer) {
+    bool beating = true;
+    pacer.wokenBy([&beating](std::chrono::nanoseconds) { return beating; });
+    moveBarTo(40);
+    beating = false;
+    aboutToWait();
+    EXPECT_EQ(bar.filled(), 10) << "handed over within the frame";
+    QDeadlineTimer deadline(5000);
+    while (bar.filled() != 40 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(bar.filled(), 40);
+}
+
 }  // namespace
 }  // namespace qm

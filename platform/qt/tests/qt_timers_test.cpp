@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 
 namespace qm {
@@ -89,6 +90,24 @@ TEST(QtTimers, ATimerTicksOnInsideALoopThatItsOwnTickOpened) {
     runUntil([&] { return witness.ticks >= 5; });
     EXPECT_EQ(sink.ticks, stoppedAt);
     timers.stop(witnessId);
+}
+
+// Only a timer that does tick that often wakes a waiting loop in time: a slower one, a
+// stopped one or none at all leaves the frame pacer to wake it.
+TEST(QtTimers, TicksWithinCountsOnlyARunningTimerAtLeastThatFrequent) {
+    using std::chrono::milliseconds;
+    QtTimers timers;
+    CountingSink fast;
+    CountingSink slow;
+    EXPECT_FALSE(timers.ticksWithin(milliseconds(33))) << "no timer runs";
+    const TimerId slowId = timers.start(50, slow);
+    EXPECT_FALSE(timers.ticksWithin(milliseconds(33))) << "only a 50 ms timer runs";
+    EXPECT_TRUE(timers.ticksWithin(milliseconds(50)));
+    const TimerId fastId = timers.start(10, fast);
+    EXPECT_TRUE(timers.ticksWithin(milliseconds(33)));
+    timers.stop(fastId);
+    EXPECT_FALSE(timers.ticksWithin(milliseconds(33))) << "the 10 ms timer was stopped";
+    timers.stop(slowId);
 }
 
 // Qt's own warnings, caught for one test.
