@@ -1,7 +1,6 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <chrono>
@@ -200,7 +199,7 @@ std::string QtBackend::decimalSeparator() {
 // Qt turns accessibility on whenever the desktop's accessibility bus is there, so this is the
 // cheapest honest answer it has.
 bool QtBackend::accessibilityListening() {
-    return QAccessible::isActive();
+    return accessibility_.active();
 }
 
 void QtBackend::accessibleChanged(std::size_t child) {

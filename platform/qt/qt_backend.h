@@ -7,6 +7,7 @@
 #include "platform/linux/proc_meminfo.h"
 #include "platform/port/backend.h"
 #include "platform/port/program_identity.h"
+#include "platform/qt/qt_accessibility_state.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_screens.h"
@@ -92,6 +93,7 @@ class QtBackend final : public Backend {
     int argc_ = 1;
     char* argv_[2];
     QApplication application_;
+    QtAccessibilityState accessibility_;
     QtFonts fonts_;
     QtBitmaps bitmaps_;
     QtTimers timers_;
