@@ -382,8 +382,8 @@ conditions=(live)
 [ "$can_bind" -eq 1 ] && [ -x /usr/libexec/at-spi-bus-launcher ] && conditions+=(a11y)
 echo
 echo "== Whole program: ${rounds} rounds of ${cpu_seconds} s after a ${warmup_seconds} s warm-up; in each, the"
-echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live one,"
-echo "   the put floor in the changing one)"
+echo "   programs run at the same time, each on a fresh Xvfb + picom of its own (the floor in the live and"
+echo "   steady ones, the put floor in the changing one)"
 echo "   live:     the machine's own /proc/meminfo, as it moves"
 if [ "$can_bind" -eq 1 ]; then
     echo "   changing: a copy rewritten every 5 ms, so the figures change on every tick"
@@ -404,7 +404,9 @@ for round in $(seq "$rounds"); do
         keys=()
         [ -n "$windows_exe" ] && keys+=(wine)
         keys+=("${pair[@]}")
-        [ "$condition" = live ] && keys+=(floor)
+        # The floor runs beside the widget wherever it is the measure, so that both share the
+        # same seconds of the machine and the same copy of the file.
+        [ "$condition" = live ] || [ "$condition" = steady ] && keys+=(floor)
         [ "$condition" = changing ] && keys+=(putfloor)
         measure "$condition" "${keys[@]}"
     done
@@ -427,14 +429,16 @@ for condition in "${conditions[@]}"; do
     row conky "$condition" "conky (update_interval 0.01)"
     [ -n "$windows_exe" ] && row wine "$condition" "quellmark.exe under Wine"
 done
-row floor live "floor: 10 ms sleep + pread only"
+for condition in "${conditions[@]}"; do
+    case "$condition" in live | steady) row floor "$condition" "floor: 10 ms sleep + pread only" ;; esac
+done
 [ "$can_bind" -eq 1 ] && row putfloor changing "floor + 3 small puts at 50 Hz"
 echo "(CPU % of one core, user + system, from the scheduler's per-thread run time)"
 
 echo
 verdict() { if at_most "$2" "$3"; then verdicts+=("$1: $2 (target <= $3, met)"); else verdicts+=("$1: $2 (target <= $3, MISSED)"); fi; }
-floor=$(percent "${cpu[floor,live]}")
 for condition in "${conditions[@]}"; do
+    floor=$(percent "${cpu[floor,$condition]:-${cpu[floor,live]}}")
     w=${cpu[widget,$condition]} c=${cpu[conky,$condition]}
     xw=${xcpu[widget,$condition]} xc=${xcpu[conky,$condition]}
     echo "$condition: widget / conky = $(percent "$w") / $(percent "$c") = $(ratio "$w" "$c");" \
