@@ -196,8 +196,6 @@ std::string QtBackend::decimalSeparator() {
     return localeDecimalSeparator();
 }
 
-// Qt turns accessibility on whenever the desktop's accessibility bus is there, so this is the
-// cheapest honest answer it has.
 bool QtBackend::accessibilityListening() {
     return accessibility_.active();
 }
