@@ -5,13 +5,17 @@
 namespace qm {
 
 // A sample equal to the one shown would rewrite every figure with equal values, which changes
-// nothing on the panel: the tick ends there. Otherwise only the texts whose figures moved are
-// formatted again.
+// nothing on the panel: the tick ends there, and the platform hears that the ticks after it need
+// not run until the status moves. Otherwise only the texts whose figures moved are formatted
+// again.
 void TForm1::tmr1Timer(TObject*) {
     const MemoryStatus sample = backend().memoryStatus();
     const std::string& separator = application().DecimalSeparator();
     const MemoryStatus* shown = shown_.shownWith(separator);
-    if (shown != nullptr && *shown == sample) return;
+    if (shown != nullptr && *shown == sample) {
+        backend().memoryStatusUnchanged(sample);
+        return;
+    }
     const std::optional<MemoryStatus> previous =
         shown != nullptr ? std::optional<MemoryStatus>(*shown) : std::nullopt;
     shown_.forget();

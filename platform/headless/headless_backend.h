@@ -76,6 +76,8 @@ class HeadlessBackend : public Backend {
     Rect progressBounds;
     std::optional<FontRequest> appliedHintFont;
     std::vector<MessageBoxCall> messageBoxes;
+    // The statuses of the ticks that said they changed nothing.
+    std::vector<MemoryStatus> unchangedStatuses;
     std::vector<MenuCall> menus;
     Rect helpCursorArea;
     std::optional<int> quitStatus;
@@ -150,6 +152,9 @@ class HeadlessBackend : public Backend {
     std::vector<Rect> monitorBounds() override;
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
     MemoryStatus memoryStatus() override { return memorySource(); }
+    void memoryStatusUnchanged(const MemoryStatus& shown) override {
+        unchangedStatuses.push_back(shown);
+    }
     std::string decimalSeparator() override { return separator; }
     bool accessibilityListening() override {
         ++listeningAsked;

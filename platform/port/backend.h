@@ -178,6 +178,11 @@ class Backend {
 
     // System state
     virtual MemoryStatus memoryStatus() = 0;
+    // The timer tick being handled took a status equal to `shown`, the one on the window, and
+    // did nothing; nor will that timer's next ticks while the status stays. The backend may
+    // leave those ticks out and watch the status itself, ticking again at once when it differs
+    // and with the next tick of the period once anything else wakes the program.
+    virtual void memoryStatusUnchanged(const MemoryStatus& /*shown*/) {}
     // The regional decimal separator as UTF-8, as the system gives it (empty when unreadable);
     // TApplication makes it one character.
     virtual std::string decimalSeparator() = 0;

@@ -45,6 +45,7 @@ QtBackend::~QtBackend() = default;
 void QtBackend::beforeWait() {
     if (window_) window_->paintPending();
     flushX11Requests(x11_);
+    held_.beforeWait();
 }
 
 void QtBackend::noWindow() {

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_accessibility_state.h"
 #include "platform/qt/qt_bitmaps.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_held_ticks.h"
 #include "platform/qt/qt_screens.h"
 #include "platform/qt/qt_timers.h"
 #include "platform/qt/qt_x11_system_move.h"
@@ -72,6 +73,7 @@ class QtBackend final : public Backend {
     Rect workAreaFor(const Rect& window) override;
 
     MemoryStatus memoryStatus() override { return meminfo_.sample(); }
+    void memoryStatusUnchanged(const MemoryStatus& shown) override { held_.unchanged(shown); }
     std::string decimalSeparator() override;
 
     bool accessibilityListening() override;
@@ -85,7 +87,8 @@ class QtBackend final : public Backend {
     }
     [[noreturn]] static void noWindow();
     // Once per pass of the loop, in nested loops too, as it is about to wait: the pass's
-    // changes are painted, then every X request made is sent.
+    // changes are painted, then every X request made is sent; then the readout's ticks may be
+    // held.
     void beforeWait();
 
     // QApplication keeps references to these three for its whole life.
@@ -99,6 +102,9 @@ class QtBackend final : public Backend {
     QtTimers timers_;
     QtScreenGeometry screens_;
     ProcMeminfo meminfo_;
+    // Read by the held ticks' watch only, on its own thread.
+    ProcMeminfo watchedMeminfo_;
+    QtHeldTicks held_{timers_, [this] { return watchedMeminfo_.sample(); }};
     std::unique_ptr<QtWindow> window_;
     xcb_connection_t* x11_;
     QtX11SystemMove systemMove_;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -22,6 +23,22 @@ class QtTimers final : public QObject {
     // Whether a running timer ticks at least once in `within`, and so wakes a loop that waits.
     bool ticksWithin(std::chrono::nanoseconds within) const;
 
+    // The timer whose tick is being handled, and how many ticks it has had.
+    struct Tick {
+        TimerId id;
+        std::uint64_t count;
+    };
+    std::optional<Tick> ticking() const;
+    std::optional<std::uint64_t> ticksOf(TimerId id) const;
+    bool onlyRunning(TimerId id) const { return running_.size() == 1 && running_.contains(id); }
+    // Leaves a running timer's ticks out until it is resumed; gives its period, or nothing when
+    // it does not run.
+    std::optional<std::chrono::milliseconds> suspend(TimerId id);
+    // Its period starts anew; false while Qt has no timer left for it.
+    bool resume(TimerId id);
+    // A tick of a running timer now, outside its period.
+    void tickNow(TimerId id);
+
   protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -32,9 +49,13 @@ class QtTimers final : public QObject {
         int qtId;
         // Its tick is being handled and a nested loop runs with no fresh Qt timer for it.
         bool held = false;
+        bool suspended = false;
+        std::uint64_t ticks = 0;
     };
     // Qt's timer id; 0 when Qt has none left.
     int startQtTimer(unsigned intervalMs);
+    void tick(TimerId id);
+    void dropQtTimer(Running& timer);
 
     std::unordered_map<TimerId, Running> running_;
     std::unordered_map<int, TimerId> byQtId_;

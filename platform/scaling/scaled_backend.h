@@ -75,6 +75,9 @@ class ScaledBackend final : public Backend {
     Rect workAreaFor(const Rect& window) override;
 
     MemoryStatus memoryStatus() override { return device_.memoryStatus(); }
+    void memoryStatusUnchanged(const MemoryStatus& shown) override {
+        device_.memoryStatusUnchanged(shown);
+    }
     std::string decimalSeparator() override { return device_.decimalSeparator(); }
     bool accessibilityListening() override { return device_.accessibilityListening(); }
     void accessibleChanged(std::size_t child) override { device_.accessibleChanged(child); }
