@@ -3,6 +3,8 @@
 # processes on the machine cannot disturb, for comparing two builds of the widget.
 #   changing  a copy of /proc/meminfo rewritten every 5 ms, so the figures change on every tick
 #   steady    a frozen copy, so every tick rewrites equal figures
+# A tick is a sample of the status, whoever takes it: the readout's tick, or the watch that
+# samples in its place while its quiet ticks are held.
 # The widget runs on its own Xvfb + picom; collection starts a warm-up after its window shows
 # and covers the window. Under callgrind the widget runs some 50 times slower, so its ticks come back to back:
 # the figure is the widget's own work per tick, not its share of a core. Slowed down so, a tick
@@ -102,7 +104,7 @@ for condition in "${conditions[@]}"; do
     callgrind_control -d "$widget_pid" >/dev/null 2>&1
     dump=$(ls "$work"/cg.*.1 2>/dev/null | head -1)
     [ -n "$dump" ] || { echo "no callgrind dump for $condition" >&2; cat "$work/widget.log" >&2; exit 1; }
-    read -r total ticks < <(summarise "$dump" 'TForm1::tmr1Timer')
+    read -r total ticks < <(summarise "$dump" 'ProcMeminfo::sample')
     read -r _ paints < <(summarise "$dump" 'QtWindow::paintEvent|QtSpanRenderer::present')
     per_tick=$(awk -v t="$total" -v n="$ticks" 'BEGIN {if (n > 0) printf "%.0f", t / n; else print "n/a"}')
     verdict=""

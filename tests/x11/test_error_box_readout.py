@@ -49,23 +49,29 @@ class ChangingMeminfo:
 
 
 class ErrorBoxReadoutTest(WidgetTestCase):
-    def test_figures_keep_changing_behind_the_error_box(self):
-        session = self.open_session(SCREEN)
-        meminfo = FakeMeminfo(meminfo_text(BAD))
+    def start_reading(self, session, fields):
+        meminfo = FakeMeminfo(meminfo_text(fields))
         self.addCleanup(meminfo.close)
         program = session.launch(meminfo.launcher([self.binary]))
         self.addCleanup(self._report_output, program)
+        return program, meminfo
 
-        def widget_and_box():
-            if not program.running():
-                raise AssertionError(f"the program ended:\n{program.stderr()}")
-            named = session.query.visible_windows_named(w.NAME)
-            infos = {x: session.query.window_info(x) for x in named}
-            widgets = [x for x, i in infos.items() if i and (i.width, i.height) == w.SIZE]
-            boxes = [x for x in named if x not in widgets]
-            return (widgets[0], boxes) if widgets and boxes else None
+    @staticmethod
+    def widget_and_boxes(session, program):
+        """The widget's window and the other windows of the program, once there are both."""
+        if not program.running():
+            raise AssertionError(f"the program ended:\n{program.stderr()}")
+        named = session.query.visible_windows_named(w.NAME)
+        infos = {x: session.query.window_info(x) for x in named}
+        widgets = [x for x, i in infos.items() if i and (i.width, i.height) == w.SIZE]
+        boxes = [x for x in named if x not in widgets]
+        return (widgets[0], boxes) if widgets and boxes else None
 
-        window, boxes = wait_for(widget_and_box, 30, "the widget and an error box")
+    def test_figures_keep_changing_behind_the_error_box(self):
+        session = self.open_session(SCREEN)
+        program, meminfo = self.start_reading(session, BAD)
+        window, boxes = wait_for(lambda: self.widget_and_boxes(session, program), 30,
+                                 "the widget and an error box")
         self.assertEqual(len(boxes), 1, "more than one box")
         box = boxes[0]
         session.shot("error-box")
@@ -96,6 +102,23 @@ class ErrorBoxReadoutTest(WidgetTestCase):
 
         changing.stop()
         w.dismiss_box(session, box)
+        self.assertTrue(program.running(), "dismissing the box ended the program")
+
+    def test_a_source_that_turns_bad_after_figures_stayed_raises_the_box(self):
+        # Figures that stay for seconds, as on an idle machine, and then no sample can be taken.
+        session = self.open_session(SCREEN, suffix="-turns-bad")
+        program, meminfo = self.start_reading(session, good(0))
+        widget = w.Widget.attach(session, program, 30)
+        widget.wait_faded_in()
+        time.sleep(2)
+        self.assertEqual(session.query.visible_windows_named(w.NAME), [widget.window])
+        meminfo.rewrite(meminfo_text(BAD))
+        _, boxes = wait_for(lambda: self.widget_and_boxes(session, program), 10,
+                            "an error box once the source turned bad")
+        session.shot("turned-bad")
+        self.assertEqual(len(boxes), 1, "more than one box")
+        meminfo.rewrite(meminfo_text(good(1)))
+        w.dismiss_box(session, boxes[0])
         self.assertTrue(program.running(), "dismissing the box ended the program")
 
 
