@@ -5,10 +5,14 @@
 
 namespace qm {
 
+// The watch's thread only raises a flag and wakes the loop. It allocates nothing, so the C
+// library never gives it a heap of its own.
 QtHeldTicks::QtHeldTicks(QtTimers& timers, QtStatusWatch::Sampler sample)
-    : timers_(timers), watch_(std::move(sample), [this] {
-          QMetaObject::invokeMethod(
-              this, [this] { moved(); }, Qt::QueuedConnection);
+    : timers_(timers),
+      dispatcher_(QAbstractEventDispatcher::instance()),
+      watch_(std::move(sample), [this] {
+          moved_ = true;
+          dispatcher_->wakeUp();
       }) {}
 
 void QtHeldTicks::unchanged(const MemoryStatus& shown) {
@@ -28,23 +32,20 @@ void QtHeldTicks::beforeWait() {
     if (!period) return;
     quiet_.reset();
     held_ = id;
-    watched_ = id;
-    awake_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
-                     [this] { release(); });
+    moved_ = false;
+    awake_ = connect(dispatcher_, &QAbstractEventDispatcher::awake, this, [this] { release(); });
     watch_.watch(quiet.shown, *period);
 }
 
 // Where Qt has no timer left to resume with, the watch goes on and the next wake-up tries again.
+// A move that the watch saw is shown at once; one it sees after this shows at the next tick.
 void QtHeldTicks::release() {
     if (!held_ || !timers_.resume(*held_)) return;
     watch_.stop();
     disconnect(awake_);
+    const TimerId id = *held_;
     held_.reset();
-}
-
-void QtHeldTicks::moved() {
-    release();
-    if (watched_ && !held_) timers_.tickNow(*watched_);
+    if (moved_.exchange(false)) timers_.tickNow(id);
 }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -40,14 +42,14 @@ class QtHeldTicks final : public QObject {
         MemoryStatus shown;
     };
     void release();
-    void moved();
 
     QtTimers& timers_;
+    QAbstractEventDispatcher* dispatcher_;
     std::optional<Quiet> quiet_;
     std::optional<TimerId> held_;
-    // The timer that the watch's latest move belongs to.
-    std::optional<TimerId> watched_;
     QMetaObject::Connection awake_;
+    // Set by the watch's thread when the status moved.
+    std::atomic<bool> moved_{false};
     // Last: its thread ends before what it reaches goes.
     QtStatusWatch watch_;
 };
