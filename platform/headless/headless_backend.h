@@ -76,8 +76,10 @@ class HeadlessBackend : public Backend {
     Rect progressBounds;
     std::optional<FontRequest> appliedHintFont;
     std::vector<MessageBoxCall> messageBoxes;
-    // The statuses of the ticks that said they changed nothing.
-    std::vector<MemoryStatus> unchangedStatuses;
+    // How many ticks said they changed nothing, and the status the last one had. Counted, not
+    // kept: benchmarks and endurance runs tick millions of times.
+    std::uint64_t unchangedTicks = 0;
+    std::optional<MemoryStatus> lastUnchanged;
     std::vector<MenuCall> menus;
     Rect helpCursorArea;
     std::optional<int> quitStatus;
@@ -153,7 +155,8 @@ class HeadlessBackend : public Backend {
     Rect workAreaFor(const Rect& window) override { return pickWorkArea(monitors, window); }
     MemoryStatus memoryStatus() override { return memorySource(); }
     void memoryStatusUnchanged(const MemoryStatus& shown) override {
-        unchangedStatuses.push_back(shown);
+        ++unchangedTicks;
+        lastUnchanged = shown;
     }
     std::string decimalSeparator() override { return separator; }
     bool accessibilityListening() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -34,20 +35,21 @@ TEST_F(WidgetTest, AnUnchangedSampleRepaintsNothingAndPassesNothingToTheBar) {
     backend.invalidated.clear();
     backend.progressRanges.clear();
     backend.progressPositions.clear();
-    EXPECT_TRUE(backend.unchangedStatuses.empty()) << "the first tick shows its sample";
+    EXPECT_EQ(backend.unchangedTicks, 0u) << "the first tick shows its sample";
     backend.advance(30);
     EXPECT_TRUE(backend.invalidated.empty());
     EXPECT_TRUE(backend.progressRanges.empty());
     EXPECT_TRUE(backend.progressPositions.empty());
     EXPECT_EQ(form->lbl2.Caption(), "50.00%");
     // Each of these ticks tells the platform that it changed nothing, and with what status.
-    EXPECT_EQ(backend.unchangedStatuses, (std::vector<MemoryStatus>(3, memory)));
+    EXPECT_EQ(backend.unchangedTicks, 3u);
+    EXPECT_EQ(backend.lastUnchanged, memory);
     // The next new sample is written in full again, and is not called unchanged.
     memory.availPhys = memory.totalPhys;
     backend.advance(10);
     EXPECT_EQ(form->lbl2.Caption(), ".00%");
     EXPECT_EQ(backend.progressPositions, (std::vector<int>{0}));
-    EXPECT_EQ(backend.unchangedStatuses.size(), 3u);
+    EXPECT_EQ(backend.unchangedTicks, 3u);
 }
 
 TEST_F(WidgetTest, AChangedTextResizesItsLabelAndRepaintsOldAndNewRectangles) {
@@ -82,11 +84,11 @@ TEST_F(WidgetTest, TheRegionalSeparatorTakesEffectAtTheFirstTickAfterTheChangeNo
     backend.separator = std::string(",");
     backend.advance(10);
     EXPECT_EQ(form->lbl2.Caption(), "50.00%");
-    backend.unchangedStatuses.clear();
+    const std::uint64_t unchanged = backend.unchangedTicks;
     backend.sink->notify(SettingsChanged{});
     backend.advance(10);
     // The same sample, written with the new separator: that tick did change the panel.
-    EXPECT_TRUE(backend.unchangedStatuses.empty());
+    EXPECT_EQ(backend.unchangedTicks, unchanged);
     EXPECT_EQ(form->lbl1.Caption(), "Used : 1024,00 MB");
     EXPECT_EQ(form->lbl3.Caption(), "Total : 2048,00 MB");
     EXPECT_EQ(form->lbl2.Caption(), "50,00%");
