@@ -1,6 +1,5 @@
 #include "platform/qt/qt_held_ticks.h"
 
-#include <QAbstractEventDispatcher>
 #include <utility>
 
 namespace qm {

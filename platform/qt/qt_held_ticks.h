@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <QObject>
 #include <atomic>
-#include <cstdint>
 #include <optional>
 
 #include "platform/port/backend.h"
