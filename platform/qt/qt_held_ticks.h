@@ -30,7 +30,6 @@ class QtHeldTicks final : public QObject {
     void unchanged(const MemoryStatus& shown);
     // The loop is about to wait.
     void beforeWait();
-    bool holding() const { return held_.has_value(); }
 
     static constexpr int kQuietTicks = 10;
 
